@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/utils/Service.h"
+
+#include <QDateTime>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+
+using Millis = std::chrono::milliseconds;
+using namespace std::chrono_literals;
+
+/// The game's only source of time. `Timer`, `FrameStep` and `BackgroundTask` are the ways to wait on it.
+class Clock : public Service<Clock> {
+public:
+    using Call = std::function<void()>;
+
+    virtual ~Clock() = default;
+
+    /// Steady time since the clock was made.
+    virtual Millis elapsed() const = 0;
+    /// The device's local date and time, which may jump.
+    virtual QDateTime now() const = 0;
+
+    /// While frames are suspended, every `FrameStep` stands still; timers go on.
+    void setFramesSuspended(bool suspended);
+
+protected:
+    std::optional<Millis> nextDue() const;
+    /// Makes the earliest call, whether or not it is due.
+    void callNext();
+
+private:
+    friend class BackgroundTask;
+    friend class FrameStep;
+    friend class Timer;
+
+    /// The time a call is due, and a serial number that keeps calls of one moment in the order of asking.
+    using Ticket = std::pair<Millis, quint64>;
+
+    Ticket schedule(Millis due, Call call);
+    void cancel(Ticket ticket) { _calls.erase(ticket); }
+
+    virtual void onScheduled() {}
+    /// Runs `work` off the event loop, then `done` on it.
+    virtual void offload(Call work, Call done) = 0;
+
+    std::map<Ticket, Call> _calls;
+    quint64 _serial = 0;
+    std::map<quint64, class FrameStep *> _frameSteps;
+    bool _framesSuspended = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/clock/Clock.h"
+
+#include <QElapsedTimer>
+#include <QThreadPool>
+#include <QTimer>
+
+/// Real time, delivered on Qt's event loop.
+class SystemClock final : public Clock {
+public:
+    SystemClock();
+
+    Millis elapsed() const override { return Millis(_sinceStart.elapsed()); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+
+private:
+    void onScheduled() override { armAlarm(); }
+    void offload(Call work, Call done) override;
+    void armAlarm();
+    void callDue();
+
+    QElapsedTimer _sinceStart;
+    QTimer _alarm;
+    QThreadPool _workers; // Last, so that it has finished before the alarm it reports through goes.
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/utils/Service.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+struct HttpRequest {
+    enum class Method { Get, Head, Post };
+
+    Method method = Method::Get;
+    QUrl url;
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    bool followRedirects = false;
+};
+
+/// What a transfer reports, always from the event loop and never from inside `Http::send`. Any may be left empty.
+/// A transfer ends with `finished` or `failed`; a silent server gives neither, so callers keep their own timers.
+struct HttpHandlers {
+    std::function<void(int status)> status;
+    /// `total` is negative while the server has announced no length.
+    std::function<void(qint64 received, qint64 total)> progress;
+    /// The whole body has arrived, whatever the status was.
+    std::function<void(const QByteArray &body)> finished;
+    /// The connection could not be made or broke off.
+    std::function<void()> failed;
+};
+
+/// A request under way. Destroying it, which its own handlers may do, closes it: nothing more is reported.
+class HttpTransfer {
+public:
+    virtual ~HttpTransfer() = default;
+};
+
+/// The device's way to the network.
+class Http : public QObject, public Service<Http> {
+    Q_OBJECT
+public:
+    [[nodiscard]] virtual std::unique_ptr<HttpTransfer> send(const HttpRequest &request, HttpHandlers handlers) = 0;
+
+signals:
+    /// The device joined, left or changed a network.
+    void networkChanged();
+};
