@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/audio/Voice.h"
+
+#include <list>
+#include <vector>
+
+/// Adds up the channels that can be heard. A channel at volume 0 has no voice, and so costs nothing.
+class Mixer {
+public:
+    using ChannelId = AudioOutput::ChannelId;
+
+    /// Changes the channel's volume if it has a voice, and otherwise gives it one for `rest`.
+    void play(ChannelId channel, const Sound &sound, const Playback &rest);
+    /// Fades the channel out.
+    void stop(ChannelId channel);
+    /// Forgets the channel without a fade, for when nothing is being rendered.
+    void drop(ChannelId channel);
+
+    bool isSilent() const { return _voices.empty(); }
+    /// The next `count` frames, valid until the next call.
+    std::span<const StereoFrame> render(size_t count, int sampleRate);
+
+private:
+    struct Entry {
+        Entry(ChannelId id, const Sound &sound, const Playback &playback) : channel(id), voice(sound, playback) {}
+
+        /// None while the voice fades out.
+        std::optional<ChannelId> channel;
+        Voice voice;
+    };
+
+    std::list<Entry>::iterator find(ChannelId channel);
+    void removeEnded();
+
+    std::list<Entry> _voices;
+    std::vector<MixFrame> _sum;
+    std::vector<StereoFrame> _rendered;
+};
