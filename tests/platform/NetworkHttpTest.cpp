@@ -1,0 +1,165 @@
+#include "platform/http/NetworkHttp.h"
+#include "support/Printers.h"
+
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+constexpr int PATIENCE_MS = 20'000;
+
+/// Records each request byte for byte, writes the next scripted bytes and hangs up.
+class RawServer : public QTcpServer {
+public:
+    RawServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(*socket); });
+            connect(socket, &QTcpSocket::disconnected, this, [this] { ++closedConnections; });
+        });
+    }
+    ~RawServer() override { qDeleteAll(findChildren<QTcpSocket *>()); }
+
+    QUrl url() const { return QString("http://127.0.0.1:%1/api/Task").arg(serverPort()); }
+
+    QByteArrayList answers;
+    bool hangsUp = true;
+    std::vector<std::string> requests;
+    int closedConnections = 0;
+
+private:
+    void serve(QTcpSocket &socket)
+    {
+        const QByteArray bytes = socket.peek(socket.bytesAvailable());
+        const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+        const int length = QRegularExpression("Content-Length: (\\d+)").match(bytes.left(headEnd)).captured(1).toInt();
+        if (headEnd < 0 || bytes.size() < headEnd + 4 + length) return;
+        requests.push_back(socket.readAll().toStdString());
+        if (!answers.isEmpty()) socket.write(answers.takeFirst());
+        if (hangsUp) socket.disconnectFromHost();
+    }
+};
+
+QByteArray answer(int status, const QByteArray &body, const QByteArray &headers = {})
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + " X\r\n" + headers +
+           "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+class NetworkHttpTest : public Test {
+protected:
+    HttpRequest post(const QByteArray &body = "a=1") const
+    {
+        return {HttpRequest::Method::Post, server.url(), {{"Content-Type", "text/plain"}}, body, false};
+    }
+    HttpRequest get(const QUrl &url) const { return {HttpRequest::Method::Get, url, {}, {}, true}; }
+
+    /// What the transfer reports, such as "200 body" or "failed".
+    QString outcomeOf(const HttpRequest &request)
+    {
+        QString outcome;
+        bool ended = false;
+        const auto end = [&](const QString &text) {
+            outcome += text;
+            ended = true;
+        };
+        const auto transfer = http.send(request, {[&](int status) { outcome += QString::number(status) + ' '; },
+                                                  [&](qint64 received, qint64 total) {
+                                                      progress = {received, total};
+                                                  },
+                                                  end, [&] { end("failed"); }});
+        EXPECT_FALSE(ended) << "reported from inside send()";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, PATIENCE_MS));
+        return outcome;
+    }
+
+    RawServer server;
+    NetworkHttp http;
+    std::pair<qint64, qint64> progress;
+};
+
+TEST_F(NetworkHttpTest, PostCarriesHeadersAndBodyUnchanged)
+{
+    const QByteArray body = "data=" + QByteArray("%2B1").repeated(50'000);
+    HttpRequest request = post(body);
+    request.headers += {{"charset", "utf-8"}, {"Authorization", "Bearer "}, {"X-Token", "a\r\nEvil: 1"}};
+    server.answers = {answer(200, "fine")};
+
+    EXPECT_EQ(outcomeOf(request), "200 fine");
+    EXPECT_EQ(progress, std::make_pair(4LL, 4LL));
+    EXPECT_THAT(server.requests,
+                ElementsAre(AllOf(StartsWith("POST /api/Task HTTP/1.1\r\n"), HasSubstr("\r\ncharset: utf-8\r\n"),
+                                  HasSubstr("\r\nAuthorization: Bearer \r\n"), Not(HasSubstr("\nEvil")),
+                                  EndsWith("\r\n\r\n" + body.toStdString()))));
+}
+
+TEST_F(NetworkHttpTest, BodyCountsWhateverTheStatusUnlessItIsCut)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {answer(400, "{}"), "400 {}"},
+        {answer(401, "{}"), "401 {}"},
+        {answer(401, "{}", "WWW-Authenticate: Bearer\r\n"), "401 {}"},
+        {answer(401, "{}", "WWW-Authenticate: Basic realm=\"school\"\r\n"), "401 {}"},
+        {answer(404, "{}"), "404 {}"},
+        {answer(500, "{}"), "500 {}"},
+        {answer(302, "moved", "Location: /elsewhere\r\n"), "302 moved"},
+        {"HTTP/1.0 200 OK\r\n\r\nuntil the end", "200 until the end"},
+        {answer(200, "cut short").chopped(3), "200 failed"},
+        {answer(500, "cut short").chopped(3), "500 failed"},
+    };
+    for (const auto &[bytes, outcome] : cases) {
+        server.answers = {bytes};
+        EXPECT_EQ(outcomeOf(post()), outcome) << bytes.toStdString();
+    }
+    EXPECT_EQ(server.requests.size(), std::size(cases));
+}
+
+TEST_F(NetworkHttpTest, PostIsNotRepeatedWhenTheServerHangsUp)
+{
+    EXPECT_EQ(outcomeOf(post()), "failed");
+    EXPECT_EQ(server.requests.size(), 1U);
+}
+
+TEST_F(NetworkHttpTest, FollowsRedirectsWhenAskedAndKeepsNoCookies)
+{
+    server.answers = {answer(302, "moved", "Location: /pack.zip?a=%2B\r\nSet-Cookie: pupil=amy\r\n"),
+                      answer(200, "zip", "Set-Cookie: pupil=amy\r\n"), answer(200, "")};
+
+    EXPECT_EQ(outcomeOf(get(server.url())), "200 zip");
+    EXPECT_EQ(outcomeOf({HttpRequest::Method::Head, server.url(), {}, {}, false}), "200 ");
+    EXPECT_THAT(server.requests,
+                ElementsAre(StartsWith("GET /api/Task "), StartsWith("GET /pack.zip?a=%2B "), StartsWith("HEAD ")));
+    EXPECT_THAT(server.requests, Each(Not(HasSubstr("amy"))));
+}
+
+TEST_F(NetworkHttpTest, FailsForWhatIsNotAWebServer)
+{
+    const QUrl file = QUrl::fromLocalFile(QCoreApplication::applicationFilePath());
+    server.answers = {answer(302, "", "Location: " + file.toEncoded() + "\r\n")};
+    const QUrl url = server.url();
+
+    for (const QUrl &bad : {url, file, QUrl("data:,text"), QUrl(), QUrl("http://")})
+        EXPECT_EQ(outcomeOf(get(bad)), "failed") << bad.toString();
+    server.close();
+    EXPECT_EQ(outcomeOf(get(url)), "failed");
+}
+
+TEST_F(NetworkHttpTest, TransferDestroyedByItsOwnHandlerClosesAndReportsNothingMore)
+{
+    server.hangsUp = false;
+    server.answers = {answer(200, "stalled body").chopped(3)};
+    std::unique_ptr<HttpTransfer> transfer;
+    const auto unwanted = [](auto...) { ADD_FAILURE() << "reported after its end"; };
+    transfer = http.send(post(), {[&](int) { transfer.reset(); }, unwanted, unwanted, unwanted});
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.closedConnections == 1; }, PATIENCE_MS));
+    EXPECT_EQ(transfer, nullptr);
+}
+
+} // namespace
