@@ -1,0 +1,8 @@
+#include "platform/device/ExtensionContext.h"
+
+#include <QMetaMethod>
+
+bool ExtensionContext::hasStatusListener() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ExtensionContext::status));
+}

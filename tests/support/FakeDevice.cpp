@@ -1,0 +1,29 @@
+#include "support/FakeDevice.h"
+
+#include "platform/device/ExtensionContext.h"
+
+namespace {
+
+class FakeContext final : public ExtensionContext {
+public:
+    explicit FakeContext(FakeDevice::NativeCode code) : _code(std::move(code)) {}
+
+    QVariant call(const QString &function, const QString &argument) override { return _code(function, argument); }
+
+private:
+    FakeDevice::NativeCode _code;
+};
+
+} // namespace
+
+void FakePermissions::answer(State state)
+{
+    const auto [kind, answered] = std::exchange(_request, std::nullopt).value();
+    states[kind] = state;
+    answered();
+}
+
+std::unique_ptr<ExtensionContext> FakeDevice::createExtensionContext(const QString &)
+{
+    return nativeCode ? std::make_unique<FakeContext>(nativeCode) : nullptr;
+}
