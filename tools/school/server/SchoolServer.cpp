@@ -1,0 +1,60 @@
+#include "school/server/SchoolServer.h"
+
+#include "school/server/SchoolFiles.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QSaveFile>
+
+SchoolServer::SchoolServer(School school, QString recordsFile, quint16 port)
+    : _school(std::move(school)), _recordsFile(std::move(recordsFile))
+{
+    loadRecords();
+    // The school does its own routing.
+    _http.setMissingHandler(
+        [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) { serve(request, responder); });
+
+    const quint16 boundPort = _http.listen(QHostAddress::LocalHost, port);
+    if (boundPort == 0) throw SetupError(QString("cannot listen on port %1").arg(port));
+    _origin = QString("http://127.0.0.1:%1").arg(boundPort);
+}
+
+void SchoolServer::loadRecords()
+{
+    if (!QFile::exists(_recordsFile)) return;
+    const QJsonDocument document = QJsonDocument::fromJson(SchoolFiles::read(_recordsFile));
+    if (!document.isObject()) throw SetupError(_recordsFile + " is damaged; move it away to start afresh");
+    _savedRecords = document.object();
+    _school.restoreRecords(_savedRecords);
+}
+
+bool SchoolServer::saveRecords()
+{
+    const QJsonObject records = _school.saveRecords();
+    if (records == _savedRecords) return true;
+
+    QSaveFile file(_recordsFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(records).toJson()) < 0 || !file.commit()) {
+        qWarning("Cannot write %s: %s", qPrintable(_recordsFile), qPrintable(file.errorString()));
+        return false;
+    }
+    _savedRecords = records;
+    return true;
+}
+
+void SchoolServer::serve(const QHttpServerRequest &request, QHttpServerResponder &responder)
+{
+    using Method = QHttpServerRequest::Method;
+    const QByteArray method = QByteArray(QMetaEnum::fromType<Method>().valueToKey(int(request.method()))).toUpper();
+    const QUrl url = _origin.resolved(request.url().adjusted(QUrl::RemoveScheme | QUrl::RemoveAuthority));
+
+    School::Response response =
+        _school.handle({method, url, request.value("Authorization"), request.body()}, QDateTime::currentDateTime());
+    if (request.method() == Method::Post && !saveRecords()) response = {503, "text/plain", "Cannot keep records\n"};
+
+    responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
+    responder.writeHeaders(
+        {{"Content-Type", response.contentType}, {"Content-Length", QByteArray::number(response.body.size())}});
+    responder.writeBody(request.method() == Method::Head ? QByteArray() : response.body);
+}

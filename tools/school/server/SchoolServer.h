@@ -1,0 +1,25 @@
+#pragma once
+
+#include "school/rules/School.h"
+
+#include <QHttpServer>
+
+/// Puts a `School` on loopback and keeps its records in a file. Nothing is confirmed before it is on disk.
+class SchoolServer {
+public:
+    /// Throws `SetupError` when the records file is there but unreadable, or the port is taken.
+    SchoolServer(School school, QString recordsFile, quint16 port);
+
+    QUrl apiUrl() const { return _origin.resolved(QUrl(School::API_PATH)); }
+
+private:
+    void loadRecords();
+    bool saveRecords();
+    void serve(const QHttpServerRequest &request, QHttpServerResponder &responder);
+
+    School _school;
+    QString _recordsFile;
+    QJsonObject _savedRecords;
+    QUrl _origin;
+    QHttpServer _http;
+};

@@ -1,0 +1,46 @@
+#include "school/server/SchoolFiles.h"
+#include "school/server/SchoolServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <iostream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QDir home(QCoreApplication::applicationDirPath());
+
+    const QCommandLineOption settings("settings",
+                                      "The signing key and the pupils (default: school.ini beside the program).",
+                                      "file", home.filePath("school.ini"));
+    const QCommandLineOption records(
+        "records", "Where the pupils' records are kept (default: records.json beside the settings).", "file");
+    const QCommandLineOption books("books", "The book packs (default: school/ beside the program).", "folder",
+                                   home.filePath("school"));
+    const QCommandLineOption port("port", "The port; 0 takes a free one (default: 8086).", "number", "8086");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "A stand-in for a school's server, on loopback only. Prints its base URL once it listens.");
+    parser.addHelpOption();
+    parser.addOptions({settings, records, books, port});
+    parser.process(application);
+
+    try {
+        bool isPort = false;
+        const quint16 portNumber = parser.value(port).toUShort(&isPort);
+        if (!isPort) throw SetupError(parser.value(port) + " is not a port");
+        const QString recordsFile = parser.isSet(records)
+                                        ? parser.value(records)
+                                        : QFileInfo(parser.value(settings)).dir().filePath("records.json");
+
+        SchoolServer server(SchoolFiles::load(parser.value(settings), parser.value(books)), recordsFile, portNumber);
+        std::cout << server.apiUrl().toString().toStdString() << std::endl;
+        return QCoreApplication::exec();
+    } catch (const SetupError &error) {
+        std::cerr << "school-server: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
