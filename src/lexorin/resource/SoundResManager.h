@@ -3,7 +3,6 @@
 #include "common/utils/Service.h"
 #include "lexorin/resource/SoundTag.h"
 #include "platform/audio/SoundChannel.h"
-#include "platform/clock/BackgroundTask.h"
 
 #include <map>
 
@@ -66,6 +65,7 @@ private:
         /// None in the background, even while the status is `PLAY`.
         std::optional<SoundChannel> channel;
         SoundStatus status = SoundStatus::STOP;
+        /// 0 while there is a channel, so that resuming a playing tag restarts it.
         Millis keptPosition = 0ms;
         int loop = 0;
         double vol = 1;
@@ -75,12 +75,13 @@ private:
 
     void controlSound(const QString &tag, SoundCommand command, const Playback &playback);
     void play(const QString &tag, Track &track, const Playback &playback);
+    static void stop(Track &track);
+    static void pause(Track &track);
+    static void takeDown(Track &track, SoundStatus status, Millis keptPosition);
     void openChannel(const QString &tag, Track &track, Playback playback);
     void complete(const QString &tag);
-    Sound load(const QString &tag) const;
 
     std::map<QString, Sound> _assets;
     std::map<QString, Track> _tracks;
-    BackgroundTask _preloading;
     bool _isActive = true;
 };
