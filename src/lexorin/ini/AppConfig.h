@@ -3,7 +3,8 @@
 #include "common/utils/Service.h"
 #include "lexorin/ini/Settings.h"
 
-/// What is fixed for one run: the school's settings, the device's facts and where the books lie. Needs a `Device`.
+/// What is fixed for one run: the school's settings, the device's facts and where the books lie.
+/// Needs a `Device` and the `LangSet`, whose table it chooses.
 class AppConfig : public Service<AppConfig> {
 public:
     explicit AppConfig(Settings settings);
@@ -12,6 +13,7 @@ public:
     QString signingKey() const { return _settings.signingKey; }
     QString socialURL() const { return _settings.socialURL; }
     QString websiteURL() const { return _settings.websiteURL; }
+    /// Holds the store and the data folder.
     QString storageDir() const { return _settings.storageDir; }
 
     /// The schema version that the store must carry.

@@ -13,9 +13,11 @@ class StoreFile;
 class SOManager : public QObject, public Service<SOManager> {
     Q_OBJECT
 public:
-    /// Opens the store in `folder`, creating both when missing.
+    /// Opens the store in `folder`. The first write creates both when they are missing.
     explicit SOManager(const QString &folder);
     ~SOManager() override;
+
+    static QString filePath(const QString &folder);
 
     StoreRoot &root() { return _root; }
     Preference &preference() { return _root.preference; }
@@ -61,8 +63,10 @@ private:
     void recallPassword();
     void keepPassword();
 
-    StoreRoot _root;
     std::unique_ptr<StoreFile> _file;
+    StoreRoot _root;
     QString _secretKey;
-    QString _keptPassword;
+    /// The account and the password that the key store is taken to hold for it.
+    std::pair<QString, QString> _keptLogin;
+    bool _isLoginEdited = false;
 };

@@ -19,11 +19,10 @@ struct Settings {
     QString signingKey;
     QString socialURL = QStringLiteral("https://social.example.com/");
     QString websiteURL = QStringLiteral("https://www.example.com/");
-    /// Holds the store and the data folder.
+    /// Empty for the device's own place; `AppConfig::storageDir` gives the one in use.
     QString storageDir;
     std::optional<QSize> windowSize;
 
-    /// Reads an INI file, or throws `SettingsError`. `storageDir` comes back absolute: a relative one starts at the
-    /// file's folder, and without one it is the user's data folder for the game.
+    /// Reads an INI file, or throws `SettingsError`. A relative `storageDir` starts at the file's folder.
     static Settings read(const QString &path);
 };

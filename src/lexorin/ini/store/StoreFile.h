@@ -1,0 +1,35 @@
+#pragma once
+
+#include "lexorin/ini/store/Database.h"
+#include "lexorin/ini/store/StoreRows.h"
+
+#include <optional>
+
+/// The tree on disk, written by difference. Failures are told on stderr and never lose what is stored already.
+class StoreFile {
+public:
+    /// A damaged file is moved aside, and the tree starts fresh.
+    explicit StoreFile(QString path);
+
+    /// The tree as last read or saved, without the password.
+    const StoreRoot &tree() const { return _known; }
+    /// One durable transaction. After a failure its changes wait for the next call.
+    void save(const StoreRoot &live);
+    /// Makes the next `save` replace the whole content, rows of other schemas included.
+    void wipe();
+
+private:
+    void load();
+    bool readRows();
+    void moveAside(const char *reason);
+    void prepareForWriting();
+    void writeChanges();
+
+    QString _path;
+    /// None while a file that could not be read lies at the path: writing would destroy what it holds.
+    std::optional<Database> _database;
+    bool _isPrepared = false;
+    bool _isFailing = false;
+    StoreRoot _known;
+    RowChanges _unwritten;
+};

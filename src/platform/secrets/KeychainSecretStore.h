@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/secrets/SecretStore.h"
+
+#include <QObject>
+
+#include <map>
+
+namespace QKeychain {
+class Job;
+}
+
+/// The system's key store. Without one, secrets are simply not kept: nothing falls back to a file.
+class KeychainSecretStore final : public QObject, public SecretStore {
+public:
+    void read(const QString &key, std::function<void(const QString &)> found) override;
+    void write(const QString &key, const QString &secret) override;
+
+    /// A request has not been answered yet.
+    bool isBusy() const { return _jobsUnderWay > 0; }
+
+private:
+    template <class Job>
+    Job &startJob(const QString &key);
+    void writeNext();
+    void onFinished(const QKeychain::Job &job);
+
+    /// Writes that came while the key store was busy, as each keystroke does; only a key's latest is worth making.
+    std::map<QString, QString> _waiting;
+    int _jobsUnderWay = 0;
+    bool _hasWarned = false;
+};
