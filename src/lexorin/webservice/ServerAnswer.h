@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include <optional>
+
+/// An answer's `resp_code`. The three codes that refuse a token are one; `Unknown` is any other code, or none.
+enum class ResultCode { Ok, NoData, Failed, Error, Disable, VerOld, TokenRejected, Unknown };
+
+/// The body of an answer.
+struct ServerAnswer {
+    ResultCode code = ResultCode::Unknown;
+    QJsonObject fields;
+
+    /// Nothing for a body that is not JSON or is JSON's null.
+    static std::optional<ServerAnswer> parse(const QByteArray &body);
+
+    QJsonValue data() const { return fields["resp_data"]; }
+};
