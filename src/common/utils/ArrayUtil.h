@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 /// Searching and shuffling lists: any Qt or standard sequence with random access.
 namespace ArrayUtil {
@@ -50,5 +51,38 @@ template <class List>
         std::iter_swap(arr.begin() + (left - 1), arr.begin() + static_cast<qsizetype>(random.next() * left));
     return arr;
 }
+
+template <class List>
+bool isEmpty(const List &ar)
+{
+    return ar.empty();
+}
+
+/// The elements as a list of one type; nothing for an empty list.
+template <class T>
+std::optional<QList<T>> toVector(const QVariantList &ary)
+{
+    if (ary.isEmpty()) return std::nullopt;
+    QList<T> typed;
+    for (const QVariant &element : ary)
+        typed.append(element.value<T>());
+    return typed;
+}
+
+QStringList toKeyAry(const QVariantMap &o);
+QVariantList toValueAry(const QVariantMap &o);
+/// Each record's value under `name`.
+QVariantList pluck(const QVariantList &array, const QString &name);
+
+// These compare strictly.
+bool checkSame(const QVariantList &aryA, const QVariantList &aryB);
+QVariantList getUnique(const QVariantList &ary);
+void updateByRemove(QVariantList &source, const QVariantList &desireRemoveable);
+void updateByOneRemove(QVariantList &source, const QVariant &desireRemoveable);
+
+/// The first record for each value under `prop`, compared loosely. A record without that key is the last one kept.
+QVariantList removeSameElement(const QVariantList &ary, const QString &prop);
+/// Removes one loosely equal element for each element of `subContainer`.
+void subtractionContainer(QVariantList &targetContainer, const QVariantList &subContainer);
 
 } // namespace ArrayUtil

@@ -27,4 +27,10 @@ bool notNull(const T &target)
     return !isNull(target);
 }
 
+inline constexpr char NO_STACK_TRACE[] = "noStackTrace";
+
+/// Folder, file name, function and line of the first frame in a stack trace of the QML engine, joined by commas;
+/// `NO_STACK_TRACE` when the text holds no frame.
+QString pluckStackTrace(const QString &str);
+
 } // namespace AssertUtil

@@ -1,5 +1,7 @@
 #pragma once
 
+class QVariant;
+
 /// Operations on maps of any key.
 namespace DictionaryUtil {
 
@@ -9,5 +11,9 @@ void clearDictionary(Map *d)
 {
     if (d) d->clear();
 }
+
+/// Copies lists and records at every depth. An object in them stays shared unless it has an invokable `clone()`,
+/// whose result then takes its place.
+QVariant clone(const QVariant &source);
 
 } // namespace DictionaryUtil

@@ -15,6 +15,8 @@ public:
         return static_cast<T &>(*s_instance);
     }
 
+    static bool exists() { return s_instance != nullptr; }
+
     Service(const Service &) = delete;
     Service &operator=(const Service &) = delete;
 

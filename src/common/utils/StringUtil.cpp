@@ -12,6 +12,11 @@ bool isWhitespace(QChar c)
     return QStringView(u"\t\n\f\r ").contains(c);
 }
 
+bool isLineBreak(QChar c)
+{
+    return c == '\r' || c == '\n';
+}
+
 QString fillInOrder(QString str, const QVariantList &values)
 {
     static const QRegularExpression placeholder(PATTERN_PRINTF);
@@ -86,6 +91,72 @@ QString convertFormatSuffixString(const QVariant &obj, int num, const QString &c
 {
     const QString text = Value::text(obj);
     return text + padding(text, num, c);
+}
+
+bool isNullOrEmpty(const QString &s)
+{
+    return s.isEmpty();
+}
+
+bool isNullOrWhiteSpace(const QString &s)
+{
+    return std::all_of(s.begin(), s.end(), isWhitespace);
+}
+
+bool isBlankEmpty(const QString &s)
+{
+    return isNullOrWhiteSpace(s);
+}
+
+bool startWith(const QString &str, const QString &checkStr)
+{
+    return checkStr.isEmpty() || str.startsWith(checkStr);
+}
+
+bool endWith(const QString &str, const QString &checkStr)
+{
+    return checkStr.isEmpty() || str.endsWith(checkStr);
+}
+
+bool convertToBoolean(const QString &str)
+{
+    return trim(str).compare(u"true", Qt::CaseInsensitive) == 0;
+}
+
+QString trimStartWrapline(const QString &s)
+{
+    const auto lastBreak = std::find_if(s.rbegin() + ltrim(s).size(), s.rend(), isLineBreak);
+    return s.last(lastBreak - s.rbegin());
+}
+
+QString trimEndWrapline(const QString &str)
+{
+    const auto firstBreak = std::find_if(str.begin() + rtrim(str).size(), str.end(), isLineBreak);
+    return str.first(firstBreak - str.begin());
+}
+
+QString removeExtraNewLine(QString str)
+{
+    return str.replace("\r\n", "\n");
+}
+
+QString reverse(QString str)
+{
+    std::reverse(str.begin(), str.end());
+    return str;
+}
+
+QString remove(QString str, const QString &deleteStr, const QString &regFlags)
+{
+    const auto sensitivity = regFlags.contains('i') ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if (regFlags.contains('g')) return str.remove(deleteStr, sensitivity);
+    const qsizetype first = str.indexOf(deleteStr, 0, sensitivity);
+    return first < 0 ? str : str.remove(first, deleteStr.size());
+}
+
+QString removeSlice(const QString &str, int startIndex, int endIndex)
+{
+    return remove(str, str.left(endIndex).mid(startIndex), "");
 }
 
 } // namespace StringUtil

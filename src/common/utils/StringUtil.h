@@ -31,4 +31,25 @@ QString printf(const QString &str, const Values &...values)
 QString convertFormatPrefixString(const QVariant &obj, int num, const QString &c);
 QString convertFormatSuffixString(const QVariant &obj, int num, const QString &c);
 
+bool isNullOrEmpty(const QString &s);
+bool isNullOrWhiteSpace(const QString &s);
+bool isBlankEmpty(const QString &s);
+bool startWith(const QString &str, const QString &checkStr);
+bool endWith(const QString &str, const QString &checkStr);
+/// Whether the trimmed text is "true", in any case.
+bool convertToBoolean(const QString &str);
+
+/// Drops the blank lines at the start, but not the indent of the first line that holds something.
+QString trimStartWrapline(const QString &s);
+/// Drops the blank lines at the end, but not the spaces that end the last line that holds something.
+QString trimEndWrapline(const QString &str);
+/// Turns CR LF into LF.
+QString removeExtraNewLine(QString str);
+/// Reverses the 16-bit units.
+QString reverse(QString str);
+/// Removes a literal text: everywhere with the flag "g", else only where it first stands; "i" ignores case.
+QString remove(QString str, const QString &deleteStr, const QString &regFlags = "g");
+/// Removes the first occurrence of the text that stands from `startIndex` up to `endIndex`.
+QString removeSlice(const QString &str, int startIndex, int endIndex);
+
 } // namespace StringUtil

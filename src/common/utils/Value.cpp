@@ -40,11 +40,6 @@ double textNumber(const QString &text)
     return valid && std::isfinite(number) ? number : NOT_A_NUMBER;
 }
 
-bool isPrimitive(Kind kind)
-{
-    return kind == Kind::Boolean || kind == Kind::Number || kind == Kind::Text;
-}
-
 } // namespace
 
 Kind kind(const QVariant &value)
@@ -69,6 +64,12 @@ Kind kind(const QVariant &value)
     case QMetaType::QVariantMap: return Kind::Record;
     default: return value.isNull() ? Kind::Null : Kind::Object;
     }
+}
+
+bool isPrimitive(const QVariant &value)
+{
+    const Kind of = kind(value);
+    return of == Kind::Boolean || of == Kind::Number || of == Kind::Text;
 }
 
 QString text(const QVariant &value)
@@ -121,7 +122,7 @@ bool looselyEqual(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
     if (kind(a) == kind(b)) return strictlyEqual(a, b);
-    return isPrimitive(kind(a)) && isPrimitive(kind(b)) && number(a) == number(b);
+    return isPrimitive(a) && isPrimitive(b) && number(a) == number(b);
 }
 
 } // namespace Value

@@ -9,6 +9,8 @@ namespace Value {
 enum class Kind { Undefined, Null, Boolean, Number, Text, List, Record, Object };
 
 Kind kind(const QVariant &value);
+/// True for a boolean, a number or a text.
+bool isPrimitive(const QVariant &value);
 
 /// A number gives the shortest text that reads back as it ("12", "45.300000000000004", "1e+21"), a list its
 /// elements joined by commas, and the absent values "null" and "undefined".
