@@ -2,12 +2,10 @@
 
 #include "common/utils/Service.h"
 #include "lexorin/file/DownloadJob.h"
+#include "lexorin/file/Unzipper.h"
 
 #include <deque>
-#include <memory>
 #include <optional>
-
-class Unzipper;
 
 /// A media pack is unzipped into the book's folder, a table pack into its "JSON" folder.
 enum class PackKind { Media, Tables };
@@ -31,8 +29,7 @@ public:
     /// The download fills the first half of `fraction`, the unzip the second.
     using ProgressFunc = std::function<void(InstallPhase phase, const QString &tag, double fraction)>;
 
-    DownloadZipManager();
-    ~DownloadZipManager();
+    DownloadZipManager() = default;
 
     /// `level` is the book id. A pack that is installed already (unless forced) or that has an unusable name or URL
     /// is reported before this returns, when no other is under way.
@@ -68,5 +65,5 @@ private:
     std::optional<ZipJob> _current;
     int _downloadPercent = 0;
     ProgressFunc _callPercFunc;
-    std::unique_ptr<Unzipper> _unzipper;
+    Unzipper _unzipper;
 };

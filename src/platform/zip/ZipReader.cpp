@@ -4,6 +4,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 namespace {
 
 // An entry is held in memory whole, and a few bytes of zip can claim any size.
@@ -39,7 +41,8 @@ std::optional<ZipReader> ZipReader::open(const QString &path)
     for (zip_int64_t index = 0; index < count; ++index) {
         const char *utf8Name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
         if (!utf8Name) return std::nullopt;
-        const QString name = QString::fromUtf8(utf8Name);
+        // Some Windows archivers write their own separator.
+        const QString name = QString::fromUtf8(utf8Name).replace('\\', '/');
         reader._entries.append({name, name.endsWith('/'), isLink(archive, index)});
     }
     return reader;
@@ -63,6 +66,6 @@ std::optional<QByteArray> ZipReader::read(qsizetype index) const
 
 std::optional<QByteArray> ZipReader::read(const QString &name) const
 {
-    const zip_int64_t index = zip_name_locate(_archive.get(), name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
-    return index < 0 ? std::nullopt : read(index);
+    const auto entry = std::ranges::find(_entries, name, &ZipEntry::name);
+    return entry == _entries.end() ? std::nullopt : read(entry - _entries.begin());
 }

@@ -10,7 +10,7 @@
 struct zip;
 
 struct ZipEntry {
-    /// As the archive gives it, so not yet safe to use as a path.
+    /// With "/" between its parts, but otherwise as the archive gives it: not yet safe to use as a path.
     QString name;
     bool isFolder = false;
     bool isLink = false;

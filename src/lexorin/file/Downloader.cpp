@@ -1,0 +1,147 @@
+#include "lexorin/file/Downloader.h"
+
+#include "common/debug/Debug.h"
+#include "common/utils/MathUtil.h"
+#include "lexorin/file/FileUtil.h"
+#include "platform/clock/Random.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr Millis PROBE_TIMEOUT = 3s;
+constexpr Millis WAIT_AFTER_FAILED_PROBE = 5s;
+constexpr Millis STALL_TIMEOUT = 5s;
+constexpr int MAX_FAILED_PROBES = 3;
+constexpr int MAX_FRUITLESS_RESTARTS = 5;
+constexpr double CACHE_BUSTER_LIMIT = 9'999'999;
+
+} // namespace
+
+void Downloader::start(DownloadJob job)
+{
+    _job = std::move(job);
+    _failedProbes = 0;
+    _furthest = 0;
+    _attemptsLeft = 1 + MAX_FRUITLESS_RESTARTS;
+    _networkWatch = QObject::connect(&Http::instance(), &Http::networkChanged, [this] {
+        Debug::trace(this, "network changed");
+        probe();
+    });
+    QFile::remove(_job.savePath);
+    probe();
+}
+
+void Downloader::probe()
+{
+    HttpRequest request;
+    request.method = HttpRequest::Method::Head;
+    request.url = probeUrl();
+
+    // Any answer will do: some servers refuse a HEAD and still serve the file.
+    HttpHandlers handlers;
+    handlers.status = [this](int) { onReachable(); };
+    handlers.failed = [this] { onUnreachable(); };
+
+    _probe = Http::instance().send(request, std::move(handlers));
+    _probeTimer.start(PROBE_TIMEOUT, [this] { onUnreachable(); });
+}
+
+void Downloader::onReachable()
+{
+    stopTimers();
+    _probe.reset();
+    _get.reset();
+    _failedProbes = 0;
+    if (_attemptsLeft-- > 0)
+        get();
+    else
+        giveUp();
+}
+
+void Downloader::onUnreachable()
+{
+    stopTimers();
+    _probe.reset();
+    if (++_failedProbes == MAX_FAILED_PROBES) return giveUp();
+    Debug::trace(this, "unreachable, will retry", _failedProbes);
+    _waitTimer.start(WAIT_AFTER_FAILED_PROBE, [this] { startOver(); });
+}
+
+void Downloader::get()
+{
+    const int cacheBuster = int(MathUtil::getRandNumber(Random::instance(), 0, CACHE_BUSTER_LIMIT));
+    HttpRequest request;
+    request.url = probeUrl() + '?' + QString::number(cacheBuster);
+    request.followRedirects = true;
+
+    HttpHandlers handlers;
+    handlers.status = [this](int status) {
+        if (status < 200 || status >= 300) startOver();
+    };
+    handlers.progress = [this](qint64 received, qint64 total) { onProgress(received, total); };
+    handlers.finished = [this](const QByteArray &body) { complete(body); };
+    handlers.failed = [this] { startOver(); };
+
+    _get = Http::instance().send(request, std::move(handlers));
+    restartStallTimer();
+}
+
+void Downloader::onProgress(qint64 received, qint64 total)
+{
+    restartStallTimer();
+    if (received > _furthest) {
+        _furthest = received;
+        _attemptsLeft = MAX_FRUITLESS_RESTARTS;
+    }
+    if (_job.downloadPrecFunc) _job.downloadPrecFunc(_job, total > 0 ? std::min(1.0, double(received) / total) : 0);
+}
+
+void Downloader::startOver()
+{
+    Debug::trace(this, "retrying");
+    stopTimers();
+    _get.reset();
+    probe();
+}
+
+void Downloader::complete(const QByteArray &body)
+{
+    if (_job.downloadPrecFunc) _job.downloadPrecFunc(_job, 1);
+    if (!FileUtil::write(_job.savePath, body)) return giveUp();
+
+    Debug::trace(this, "download finished");
+    stop();
+    const DownloadJob job = std::exchange(_job, {});
+    if (job.callBackFunc) job.callBackFunc(job);
+    _callQueueFinal(std::nullopt);
+}
+
+void Downloader::giveUp()
+{
+    stop();
+    const DownloadJob job = std::exchange(_job, {});
+    if (job.errorFunc) job.errorFunc(job);
+    _callQueueFinal("Error:download fault");
+}
+
+void Downloader::restartStallTimer()
+{
+    stopTimers();
+    _stallTimer.start(STALL_TIMEOUT, [this] { startOver(); });
+}
+
+void Downloader::stopTimers()
+{
+    _probeTimer.stop();
+    _waitTimer.stop();
+    _stallTimer.stop();
+}
+
+void Downloader::stop()
+{
+    stopTimers();
+    _probe.reset();
+    _get.reset();
+    QObject::disconnect(_networkWatch);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "lexorin/file/DownloadJob.h"
+#include "platform/clock/Timer.h"
+#include "platform/http/Http.h"
+
+/// Fetches one file at a time. Each attempt asks whether the URL can be reached, then gets the whole file from its
+/// first byte; a stall, a failure or a change of network leads to another. Needs `Http` and `Random`.
+class Downloader {
+public:
+    /// `callQueueFinal` follows the last function of each job, with an error text if the worker gave up.
+    using FinalFunc = std::function<void(const std::optional<QString> &error)>;
+
+    explicit Downloader(FinalFunc callQueueFinal) : _callQueueFinal(std::move(callQueueFinal)) {}
+    ~Downloader() { stop(); }
+    Q_DISABLE_COPY_MOVE(Downloader)
+
+    void start(DownloadJob job);
+
+private:
+    QString probeUrl() const { return _job.downloadPath + _job.fileName + _job.extraParam; }
+
+    void probe();
+    void onReachable();
+    void onUnreachable();
+    void get();
+    void onProgress(qint64 received, qint64 total);
+    void startOver();
+    void complete(const QByteArray &body);
+    void giveUp();
+    void restartStallTimer();
+    void stopTimers();
+    void stop();
+
+    FinalFunc _callQueueFinal;
+    DownloadJob _job;
+    int _failedProbes = 0;
+    /// The most that any attempt has received, and how many more may be made without beating it.
+    qint64 _furthest = 0;
+    int _attemptsLeft = 0;
+
+    std::unique_ptr<HttpTransfer> _probe;
+    std::unique_ptr<HttpTransfer> _get;
+    Timer _probeTimer;
+    Timer _waitTimer;
+    Timer _stallTimer;
+    QMetaObject::Connection _networkWatch;
+};

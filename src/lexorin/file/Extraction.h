@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/zip/ZipReader.h"
+
+#include <QSet>
+
+/// Writes the entries of a zip into a folder, one by one, and never anything outside it.
+/// A folder that has an entry loses its old content, but nothing that this zip has brought. Links are passed over.
+class Extraction {
+public:
+    Extraction(ZipReader zip, const QString &target);
+
+    qsizetype total() const { return _zip.entries().size(); }
+    qsizetype done() const { return _done; }
+    bool isComplete() const { return _done == total(); }
+
+    /// Takes up to `count` more entries; false at one that cannot be read or written, or that would leave the target.
+    bool advance(qsizetype count);
+
+private:
+    std::optional<QString> resolve(const ZipEntry &entry) const;
+    bool extract(qsizetype index);
+    void emptyFoldersDownTo(const QString &path);
+
+    ZipReader _zip;
+    QString _target;
+    QSet<QString> _foldersToEmpty;
+    qsizetype _done = 0;
+};
