@@ -46,8 +46,7 @@ class Question:
 
 
 def scrambled(text, draw):
-    """The letters in another order. Its first letter gives nothing away, and where it can it begins with a vowel:
-    rude words seldom do."""
+    """The letters in another order, with a new first letter: if possible a vowel, as few rude words begin so."""
     orders = ["".join(draw.sample(text, len(text))) for _ in range(50)]
     return " ".join(max(orders, key=lambda order: (order[0] != text[0], order[0] in "aeiou")))
 
