@@ -28,13 +28,13 @@ Item {
     visible: pane.debugMode
     width: pane.messageWidth + pane.handleSide
     height: pane.messageHeight
-    z: Number.MAX_VALUE
+    z: Infinity
 
     MouseArea {
         objectName: "touchBase"
         anchors.fill: parent
         cursorShape: Qt.SizeAllCursor
-        drag { target: root; threshold: 0 }
+        drag { target: root; threshold: 0; smoothed: false }
 
         Rectangle {
             anchors.fill: parent
@@ -80,7 +80,6 @@ Item {
                 contentY = Math.max(Math.min(contentY, line.y), line.y + line.height - height)
             }
 
-            objectName: "messageScroller"
             anchors.fill: parent
             contentHeight: lines.height
             boundsBehavior: Flickable.StopAtBounds
@@ -120,6 +119,7 @@ Item {
         function onAppended(text: string) {
             lines.insert(lines.length, text)
             lines.cursorPosition = lines.length
+            scroller.cancelFlick()
             scroller.contentY = scroller.contentHeight - scroller.height
         }
         function onDebugModeChanged() {
