@@ -57,8 +57,8 @@ def _painted(drawn, paths):
     if drawn.fill:
         paints.append({"ty": "fl", **_colour(drawn.fill), "r": 2 if drawn.style["fill-rule"] == "evenodd" else 1})
     if drawn.stroke:
-        cap, join = _CAPS.get(drawn.style["stroke-linecap"], 1), _JOINS.get(drawn.style["stroke-linejoin"], 1)
-        paints.append({"ty": "st", **_colour(drawn.stroke), "w": _still(drawn.stroke_width), "lc": cap, "lj": join, "ml": 4})
+        ends = {"lc": _CAPS.get(drawn.style["stroke-linecap"], 1), "lj": _JOINS.get(drawn.style["stroke-linejoin"], 1)}
+        paints.append({"ty": "st", **_colour(drawn.stroke), "w": _still(drawn.stroke_width), "ml": 4, **ends})
     if drawn.style["paint-order"].startswith("stroke"):
         paints.reverse()
     return group([*paints, *({"ty": "sh", "ks": path} for path in paths)])

@@ -64,16 +64,17 @@ class Puppet:
         if "morph" in directions:
             return _morphing(track.parse(directions["morph"], timing, lambda name: _shapes(_look(part, name))))
         if "show" not in directions:
-            return self._children(part, actor_timing)
+            return self._all(part.children, actor_timing)
         keys = [replace(key, easing="step") for key in track.parse(directions["show"], timing, str)]
         items = []
         for name in dict.fromkeys(key.value for key in keys):
-            look = self._children(part, actor_timing) if name == part.name else self._items(_look(part, name), actor_timing)
+            nodes = part.children if name == part.name else [_look(part, name)]
+            look = self._all(nodes, actor_timing)
             items += lottie.moved(look, part.pivot, "o", keys, lambda shown: 100 * (shown == name))
         return items
 
-    def _children(self, part, actor_timing):
-        return [item for child in part.children for item in self._items(child, actor_timing)]
+    def _all(self, nodes, actor_timing):
+        return [item for node in nodes for item in self._items(node, actor_timing)]
 
     def _prop(self, reference, actor_timing):
         return self._items(drawing.read(str(reference), self._rig_path), actor_timing) if reference else []

@@ -14,10 +14,10 @@ def animation(path, name, number=""):
     """The Lottie document of the rig at `path`, in which "{n}" stands for `number`."""
     with blaming(path):
         actors = tomllib.loads(path.read_text(encoding="utf-8").replace("{n}", number))
-        size, frames, loops = _pair(actors.pop("size", None), "size"), actors.pop("frames", 0), actors.pop("loops", False)
+        size, frames = _pair(actors.pop("size", None), "size"), actors.pop("frames", 0)
         if not isinstance(frames, int) or frames < 1:
             raise ValueError('"frames" should be the length of the clip')
-        timing = Timing(frames, period=frames if loops else None)
+        timing = Timing(frames, period=frames if actors.pop("loops", False) else None)
         items = []
         for actor, table in actors.items():
             try:

@@ -56,7 +56,8 @@ def _repeated(keys, timing):
     """The last key leads back to the first, so a loop has no seam wherever its delay cuts it."""
     if keys[-1].frame - keys[0].frame > timing.period:
         raise ValueError(f"a track is longer than the {timing.period:g} frames after which it repeats")
-    rounds = range(math.floor(-keys[0].frame / timing.period), math.ceil((timing.frames - keys[0].frame) / timing.period) + 1)
+    start = keys[0].frame
+    rounds = range(math.floor(-start / timing.period), math.ceil((timing.frames - start) / timing.period) + 1)
     keys = [replace(key, frame=key.frame + turn * timing.period) for turn in rounds for key in keys]
     first = max(index for index, key in enumerate(keys) if key.frame <= 0)
     last = min(index for index, key in enumerate(keys) if key.frame >= timing.frames)
