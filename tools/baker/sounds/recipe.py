@@ -11,7 +11,7 @@ _RECIPE_KEYS = {"length": _NUMBER, "loudness": _NUMBER, "layer": list}
 _LAYER_KEYS = {"at": _NUMBER, "score": str, "say": str, "shape": str}
 
 _SCORE_HEADER = "X:1\nM:4/4\nL:1/8\n"
-_TRIM_SILENCE = ("silence", 1, 0.002, "0.5%")
+_TRIM_SILENCE = ("silence", 1, 0.002, "0.2%")
 # Scores and words all begin at this peak, so that a layer's gain says how far it lies below the others.
 _LAYER_PEAK = -6
 
