@@ -32,9 +32,14 @@ void Mixer::stop(ChannelId channel)
     removeEnded();
 }
 
-void Mixer::drop(ChannelId channel)
+void Mixer::finish(ChannelId channel)
 {
-    if (const auto entry = find(channel); entry != _voices.end()) _voices.erase(entry);
+    if (const auto entry = find(channel); entry != _voices.end()) entry->channel.reset();
+}
+
+void Mixer::dropLeftovers()
+{
+    _voices.remove_if([](const Entry &entry) { return !entry.channel; });
 }
 
 std::span<const StereoFrame> Mixer::render(size_t count, int sampleRate)

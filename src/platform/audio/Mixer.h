@@ -14,8 +14,10 @@ public:
     void play(ChannelId channel, const Sound &sound, const Playback &rest);
     /// Fades the channel out.
     void stop(ChannelId channel);
-    /// Forgets the channel without a fade, for when nothing is being rendered.
-    void drop(ChannelId channel);
+    /// Leaves the channel's voice to play out by itself.
+    void finish(ChannelId channel);
+    /// Forgets the voices that only fade or play out, for when nothing is being rendered.
+    void dropLeftovers();
 
     bool isSilent() const { return _voices.empty(); }
     /// The next `count` frames, valid until the next call.
@@ -25,7 +27,7 @@ private:
     struct Entry {
         Entry(ChannelId id, const Sound &sound, const Playback &playback) : channel(id), voice(sound, playback) {}
 
-        /// None while the voice fades out.
+        /// None while the voice fades or plays out.
         std::optional<ChannelId> channel;
         Voice voice;
     };

@@ -6,6 +6,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+std::unique_ptr<QIODevice> openFile(const QString &path)
+{
+    auto file = std::make_unique<QFile>(path);
+    return !path.isEmpty() && file->open(QIODevice::ReadOnly) ? std::move(file) : nullptr;
+}
+
+} // namespace
+
 Sound::Sound(QString path, QByteArray bytes) : _path(std::move(path)), _bytes(std::move(bytes))
 {
     _length = Mp3Decoder(open()).measure();
@@ -18,8 +28,8 @@ Sound Sound::stream(const QString &path)
 
 Sound Sound::preload(const QString &path)
 {
-    QFile file(path);
-    return {path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()};
+    const auto file = openFile(path);
+    return {path, file ? file->readAll() : QByteArray()};
 }
 
 QString Sound::name() const
@@ -29,13 +39,9 @@ QString Sound::name() const
 
 std::unique_ptr<QIODevice> Sound::open() const
 {
-    std::unique_ptr<QIODevice> source;
-    if (_bytes.isEmpty()) {
-        source = std::make_unique<QFile>(_path);
-    } else {
-        auto buffer = std::make_unique<QBuffer>();
-        buffer->setData(_bytes);
-        source = std::move(buffer);
-    }
-    return source->open(QIODevice::ReadOnly) ? std::move(source) : nullptr;
+    if (_bytes.isEmpty()) return openFile(_path);
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(_bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
 }

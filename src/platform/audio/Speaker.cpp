@@ -17,6 +17,8 @@ constexpr std::chrono::microseconds BUFFER = 40ms;
 constexpr Millis FEED_PERIOD = 5ms;
 /// How long the device stays open in silence, ready for the next tap.
 constexpr Millis LINGER = 2s;
+/// A device that is unplugged may report no error and just take nothing any more; it is opened anew after this long.
+constexpr Millis STALL = 2s;
 
 QAudioFormat formatFor(const QAudioDevice &device)
 {
@@ -58,11 +60,16 @@ public:
         wake();
     }
 
-    void stop(ChannelId channel) { _sink ? _mixer.stop(channel) : _mixer.drop(channel); }
+    void stop(ChannelId channel)
+    {
+        _mixer.stop(channel);
+        if (!_sink) _mixer.dropLeftovers();
+    }
 
     void finish(ChannelId channel)
     {
-        if (!_sink) _mixer.drop(channel);
+        _mixer.finish(channel);
+        if (!_sink) _mixer.dropLeftovers();
     }
 
 private:
@@ -86,6 +93,7 @@ private:
         _sink = std::make_unique<QAudioSink>(_device, format);
         _sink->setBufferSize(format.bytesForDuration(BUFFER.count()));
         _stream = _sink->start();
+        _sinceWrite.start();
         _timer.start();
     }
 
@@ -94,6 +102,7 @@ private:
         _timer.stop();
         _stream = nullptr;
         _sink.reset();
+        _mixer.dropLeftovers();
     }
 
     void feed()
@@ -103,8 +112,18 @@ private:
         if (failed || _sinceSound.hasExpired(LINGER.count())) return close();
 
         const size_t room = size_t(std::max<qsizetype>(_sink->bytesFree(), 0)) / sizeof(StereoFrame);
-        if (room == 0) return;
-        const auto frames = _mixer.render(room, _sink->format().sampleRate());
+        if (room > 0) {
+            write(room);
+        } else if (_sinceWrite.hasExpired(STALL.count())) {
+            close();
+            wake();
+        }
+    }
+
+    void write(size_t count)
+    {
+        _sinceWrite.start();
+        const auto frames = _mixer.render(count, _sink->format().sampleRate());
         _stream->write(reinterpret_cast<const char *>(frames.data()), qint64(frames.size_bytes()));
     }
 
@@ -115,6 +134,7 @@ private:
     QIODevice *_stream = nullptr;
     QTimer _timer{this};
     QElapsedTimer _sinceSound;
+    QElapsedTimer _sinceWrite;
 };
 
 Speaker::Speaker() : _feeder(std::make_unique<Feeder>())

@@ -6,7 +6,7 @@
 
 /// The device's default audio output; the entry point just declares one, after the application object.
 /// Opening, decoding and mixing happen on a thread of its own, so neither side can stall the other.
-/// With no device, or once it has gone, the game plays on in silence until one appears.
+/// With no device, or once it has gone, the game plays on in silence; each new sound looks for one again.
 class Speaker final : public AudioOutput {
 public:
     Speaker();

@@ -17,6 +17,8 @@ class Performance:
 
     def loop_seconds(self):
         """The length up to the last bar line, without the ringing after it."""
+        if not self.timing.track_bars:
+            raise BakeError("it makes no sound")
         if len(self.timing.bar_seconds) != 1:
             raise BakeError("a loop must keep to one tempo and one metre")
         if len(set(self.timing.track_bars)) != 1:
