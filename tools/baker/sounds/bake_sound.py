@@ -10,7 +10,7 @@ import recipe
 import score
 from programs import BakeError
 
-# Average level in dB below full scale; spoken words lie near -17.
+# Average level in dB below full scale; spoken words lie near -15.
 MUSIC_LOUDNESS = -29
 
 
