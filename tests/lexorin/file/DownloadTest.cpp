@@ -1,0 +1,165 @@
+#include "lexorin/file/QueueDownload.h"
+#include "platform/clock/Random.h"
+#include "support/FakeNetwork.h"
+#include "support/Files.h"
+#include "support/FullDisk.h"
+#include "support/ManualClock.h"
+#include "support/Printers.h"
+
+#include <QTemporaryDir>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr auto PROBE = SentRequest::PROBE;
+constexpr auto GET = SentRequest::DOWNLOAD;
+
+struct Download : testing::Test {
+    DownloadJob job(const QString &name)
+    {
+        DownloadJob job = DownloadJob::forPack("http://school.test/packs/" + name, {});
+        job.savePath = folder.filePath("temp/" + name);
+        job.startToQueue = true;
+        job.callBackFunc = [this](const DownloadJob &ended) { endings << ended.fileName + " saved"; };
+        job.errorFunc = [this](const DownloadJob &ended) { endings << ended.fileName + " failed"; };
+        job.downloadPrecFunc = [this](const DownloadJob &, double ratio) { ratios << ratio; };
+        return job;
+    }
+
+    /// Runs one job to its end, and sees that nothing of it goes on.
+    QString fetch()
+    {
+        const Millis start = clock.elapsed();
+        endings.clear();
+        network.clearLog();
+        queue.addQueue(job("a.zip"));
+        clock.advanceUntil([this] { return !endings.isEmpty(); }, 1h);
+        took = clock.elapsed() - start;
+
+        const qsizetype sent = network.requests().size();
+        EXPECT_EQ(network.openTransfers(), 0);
+        network.changeNetwork();
+        clock.advance(1min);
+        EXPECT_EQ(network.requests().size(), sent);
+        network.heal();
+        return endings.join(',');
+    }
+
+    FileContents saved() const { return filesIn(folder.filePath("temp")); }
+
+    QTemporaryDir folder;
+    ManualClock clock;
+    Random random{1};
+    QByteArray body = "12345678";
+    FakeNetwork network{[this](const SentRequest &) { return Reply{.body = body}; }};
+    QueueDownload queue;
+    QStringList endings;
+    QList<double> ratios;
+    Millis took;
+};
+
+TEST_F(Download, ProbesThenFetchesTheWholeFileOverAnOldOne)
+{
+    writeFile(folder.filePath("temp/a.zip"), "a longer file from before");
+    EXPECT_EQ(fetch(), "a.zip saved");
+    EXPECT_EQ(saved(), FileContents({{"a.zip", body}}));
+    EXPECT_THAT(ratios, ElementsAre(0.25, 0.5, 0.75, 1, 1));
+    ASSERT_THAT(network.commands(), ElementsAre(PROBE, GET));
+    EXPECT_EQ(network.requests()[0].url.toString(), "http://school.test/packs/a.zip");
+    EXPECT_THAT(network.requests()[1].url.toString().toStdString(), testing::MatchesRegex(R"(.*/a\.zip\?[0-9]{1,7})"));
+
+    ratios.clear();
+    network.setLink({.pieces = 2, .announcesLength = false});
+    EXPECT_EQ(fetch(), "a.zip saved");
+    EXPECT_THAT(ratios, ElementsAre(0, 0, 1));
+
+    body.clear();
+    EXPECT_EQ(fetch(), "a.zip saved");
+    EXPECT_EQ(saved(), FileContents({{"a.zip", ""}}));
+}
+
+TEST_F(Download, EveryLastingFaultEndsTheJobInTimeAndLeavesNoFile)
+{
+    const struct {
+        const char *command;
+        Fault fault;
+        qsizetype tries;
+        Millis duration;
+    } cases[] = {
+        {PROBE, Fault::silence(), 3, 19s},   {PROBE, Fault::refusal(), 3, 10s},  {GET, Fault::silence(), 6, 30s},
+        {GET, Fault::stalledBody(), 6, 30s}, {GET, Fault::cutBody(), 6, 0s},     {GET, Fault::refusal(), 6, 0s},
+        {GET, Fault::htmlPage(404), 6, 0s},  {GET, Fault::htmlPage(500), 6, 0s},
+    };
+    for (int index = 0; const auto &expected : cases) {
+        SCOPED_TRACE(index++);
+        writeFile(folder.filePath("temp/a.zip"), "old");
+        network.fail(expected.command, expected.fault, FakeNetwork::ALWAYS);
+        EXPECT_EQ(fetch(), "a.zip failed");
+        EXPECT_EQ(network.requests(expected.command).size(), expected.tries);
+        EXPECT_EQ(took.count(), expected.duration.count());
+        EXPECT_TRUE(saved().isEmpty());
+    }
+}
+
+TEST_F(Download, AFileThatCannotBeSavedIsAFailure)
+{
+    const FullDisk full(4);
+    EXPECT_EQ(fetch(), "a.zip failed");
+    EXPECT_TRUE(saved().isEmpty());
+}
+
+TEST_F(Download, AReachableProbeForgivesTheFailedOnesBeforeIt)
+{
+    network.fail(PROBE, Fault::refusal(), 2);
+    network.fail(PROBE, Fault::htmlPage(405));
+    network.fail(GET, Fault::stalledBody());
+    network.fail(PROBE, Fault::silence(), 2);
+    EXPECT_EQ(fetch(), "a.zip saved");
+    EXPECT_THAT(network.commands(), ElementsAre(PROBE, PROBE, PROBE, GET, PROBE, PROBE, PROBE, GET));
+}
+
+TEST_F(Download, RestartsThatGetFurtherAreNotHeldAgainstIt)
+{
+    for (int attempt = 1; attempt <= 9; ++attempt)
+        network.fail(GET, {.delivery = Fault::Delivery::CutBody, .reply = Reply{.body = QByteArray(2 * attempt, 'x')}});
+    EXPECT_EQ(fetch(), "a.zip saved");
+    EXPECT_EQ(readFile(folder.filePath("temp/a.zip")), body);
+}
+
+TEST_F(Download, ANetworkChangeRestartsTheGetOnlyIfTheProbeSucceeds)
+{
+    network.setLink({.pieceTime = 2s});
+    Timer change;
+    change.start(3s, [this] { network.changeNetwork(); });
+    EXPECT_EQ(fetch(), "a.zip saved");
+    ASSERT_THAT(network.commands(), ElementsAre(PROBE, GET, PROBE, GET));
+    EXPECT_TRUE(network.requests()[1].url != network.requests()[3].url);
+    EXPECT_EQ(took, 11s);
+
+    change.start(3s, [this] {
+        network.fail(PROBE, Fault::refusal());
+        network.changeNetwork();
+    });
+    EXPECT_EQ(fetch(), "a.zip saved");
+    EXPECT_THAT(network.commands(), ElementsAre(PROBE, GET, PROBE));
+    EXPECT_EQ(took, 8s);
+}
+
+TEST_F(Download, JobsRunInTurnAndUnflaggedOnesArePassedOver)
+{
+    DownloadJob unflagged = job("never.zip");
+    unflagged.startToQueue = false;
+    DownloadJob first = job("a.zip");
+    first.callBackFunc = [this](const DownloadJob &) { queue.addQueue(job("c.zip")); };
+    first.downloadPrecFunc = nullptr;
+
+    for (const DownloadJob &added : {unflagged, first, job("b.zip")})
+        queue.addQueue(added);
+    EXPECT_EQ(network.openTransfers(), 1);
+    clock.advance(0ms);
+    EXPECT_THAT(endings, ElementsAre("b.zip saved", "c.zip saved"));
+    EXPECT_THAT(saved().keys(), ElementsAre("a.zip", "b.zip", "c.zip"));
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "lexorin/ini/TableRow.h"
+
+#include "support/Printers.h"
+
+namespace {
+
+TEST(TableRow, CellsStayTextOrNumber)
+{
+    const TableRow row{{"text", "007"}, {"number", 1234567.0}, {"real", 0.1 + 0.2}, {"word", "貓ÿ"}, {"empty", ""}};
+    const struct {
+        const char *column;
+        QJsonValue cell;
+        const char *text;
+        std::optional<double> number;
+    } cases[] = {
+        {"text", "007", "007", 7},
+        {"number", 1234567, "1234567", 1234567},
+        {"real", 0.1 + 0.2, "0.30000000000000004", 0.1 + 0.2},
+        {"word", "貓ÿ", "貓ÿ", {}},
+        {"empty", "", "", {}},
+        {"absent", QJsonValue::Undefined, "", {}},
+    };
+    for (const auto &expected : cases) {
+        SCOPED_TRACE(expected.column);
+        EXPECT_TRUE(row.cell(expected.column) == expected.cell);
+        EXPECT_EQ(row.has(expected.column), !expected.cell.isUndefined());
+        EXPECT_EQ(row.text(expected.column), expected.text);
+        EXPECT_EQ(row.number(expected.column), expected.number);
+        EXPECT_EQ(row.integer(expected.column), int(expected.number.value_or(0)));
+    }
+}
+
+TEST(TableRow, ACutOrMangledBlockIsRefused)
+{
+    const QByteArray block = TableRow::pack({{{"a", 1}}, {{"a", "two"}}});
+    for (qsizetype size = 1; size < block.size(); ++size)
+        EXPECT_FALSE(TableRow::unpack(block.left(size))) << size;
+    EXPECT_FALSE(TableRow::unpack(QByteArray(64, '\x7f')));
+}
+
+} // namespace
