@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/display/asset/AssetManager.h"
+#include "platform/display/asset/ClipLibrary.h"
+
+/// Loads the textures and clips of the log-in and menu phases, keeps them for the game's life and lends them to every
+/// screen and pop-up.
+class AssetHolder {
+public:
+    /// `progress` runs from 0 to 1; `loaded` follows the report of 1.
+    void loadLoginAssets(const AssetManager::Progress &progress, Clock::Call loaded);
+    /// Starts loading the menu phase, unless that has been done before.
+    void loadMainAssets();
+    bool isLoadedMainAsset() const { return _menuPhase == Phase::Loaded; }
+
+    const ClipLibrary &gafObject() const { return _gafObject; }
+
+private:
+    enum class Phase { NotLoaded, Loading, Loaded };
+
+    void load(const QStringList &sheets, const QString &bundleFolder, const QStringList &bundles,
+              const AssetManager::Progress &progress, Clock::Call loaded);
+    void copyMarks(const QString &name, int count);
+
+    AssetManager _assets;
+    ClipLibrary _gafObject;
+    Phase _menuPhase = Phase::NotLoaded;
+};

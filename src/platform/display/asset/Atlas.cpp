@@ -1,0 +1,38 @@
+#include "platform/display/asset/Atlas.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+QImage readSheet(const QString &path)
+{
+    QImage sheet(path);
+    sheet.convertTo(sheet.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return sheet;
+}
+
+QImage cutTexture(const QImage &sheet, const QRect &area)
+{
+    if (area.isEmpty() || !sheet.rect().contains(area)) return {};
+    const uchar *corner = sheet.constScanLine(area.y()) + area.x() * sizeof(QRgb);
+    const auto releaseSheet = [](void *held) { delete static_cast<QImage *>(held); };
+    return {corner, area.width(), area.height(), sheet.bytesPerLine(), sheet.format(), releaseSheet, new QImage(sheet)};
+}
+
+std::optional<Textures> readAtlas(const QString &descriptorPath, const QImage &sheet)
+{
+    QFile file(descriptorPath);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+
+    QXmlStreamReader xml(&file);
+    Textures textures;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"SubTexture") continue;
+        const QXmlStreamAttributes entry = xml.attributes();
+        const auto number = [&](const char *name) { return entry.value(name).toInt(); };
+        const QImage texture = cutTexture(sheet, {number("x"), number("y"), number("width"), number("height")});
+        if (texture.isNull()) return std::nullopt;
+        textures.insert(entry.value("name").toString(), texture);
+    }
+    if (xml.hasError() || textures.isEmpty()) return std::nullopt;
+    return textures;
+}

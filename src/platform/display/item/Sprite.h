@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/display/item/ImageItem.h"
+
+/// Shows the packaged texture of a name, at its own size unless given another.
+class Sprite : public ImageItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString texture READ texture WRITE setTexture NOTIFY textureChanged)
+    /// When stretched, this many units along each edge keep their size.
+    Q_PROPERTY(int border MEMBER _border)
+public:
+    explicit Sprite(QQuickItem *parent = nullptr) : ImageItem(parent) {}
+
+    QString texture() const { return _name; }
+    void setTexture(const QString &name);
+
+signals:
+    void textureChanged();
+
+private:
+    QImage image(double pixelsPerUnit) const override;
+
+    QString _name;
+    QImage _texture;
+    int _border = 0;
+};
