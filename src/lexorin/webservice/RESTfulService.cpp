@@ -1,0 +1,97 @@
+#include "lexorin/webservice/RESTfulService.h"
+
+#include "lexorin/webservice/Wire.h"
+
+namespace {
+
+constexpr Millis PACING = 1s;
+constexpr Millis PATIENCE = 6s;
+constexpr int MAX_RESENDS = 2;
+
+/// The server answers in JSON under some error statuses too.
+bool carriesAnswer(int status)
+{
+    return status == 200 || status == 0 || status == 401 || status == 404 || status == 500;
+}
+
+} // namespace
+
+void RESTfulService::addQueue(RestRequest request, bool isUnshift)
+{
+    _queue.insert(isUnshift ? _queue.begin() : _queue.end(), std::move(request));
+    if (!_inFlight && !_queueCheck.isActive()) scheduleCheck();
+}
+
+void RESTfulService::clear()
+{
+    abandonTransfer();
+    _inFlight.reset();
+    _queue.clear();
+    _queueCheck.stop();
+}
+
+void RESTfulService::scheduleCheck()
+{
+    _queueCheck.start(PACING, [this] { checkQueue(); });
+}
+
+void RESTfulService::checkQueue()
+{
+    if (_queue.empty()) return;
+    _inFlight = std::move(_queue.front());
+    _queue.pop_front();
+    _dispatchTime = Clock::instance().now().toMSecsSinceEpoch();
+    _tryCount = 0;
+    sendAttempt();
+}
+
+void RESTfulService::sendAttempt()
+{
+    const RestAttempt attempt{_inFlight->credentials, _inFlight->data, _token, _dispatchTime, _tryCount};
+    _transfer = Http::instance().send(buildHttpRequest(_inFlight->command, _identity, attempt),
+                                      {.status = [this](int status) { onStatus(status); },
+                                       .progress = {},
+                                       .finished = [this](const QByteArray &body) { onBody(body); },
+                                       .failed = [this] { finish(RestStatus::StatusError); }});
+    _wait.start(PATIENCE, [this] { onSilence(); });
+}
+
+void RESTfulService::onStatus(int status)
+{
+    if (!carriesAnswer(status)) return finish(RestStatus::StatusError);
+    _wait.start(PATIENCE, [this] { finish(RestStatus::Timeout); });
+}
+
+void RESTfulService::onSilence()
+{
+    if (_tryCount == MAX_RESENDS) return finish(RestStatus::Timeout);
+    abandonTransfer();
+    ++_tryCount;
+    _wait.start(PACING, [this] { sendAttempt(); });
+}
+
+void RESTfulService::onBody(const QByteArray &body)
+{
+    const auto answer = ServerAnswer::parse(body);
+    if (!answer) return finish(RestStatus::StatusError);
+    if (answer->code == ResultCode::TokenRejected) {
+        _queue.push_back(*_inFlight);
+        return finish(RestStatus::NoToken, *answer);
+    }
+    if (answer->code == ResultCode::Ok && signsIn(_inFlight->command)) _token = Wire::text(answer->fields["token"]);
+    finish(RestStatus::Complete, *answer);
+}
+
+void RESTfulService::finish(RestStatus status, const ServerAnswer &answer)
+{
+    abandonTransfer();
+    const RestCallback callBack = std::exchange(_inFlight, std::nullopt)->callBack;
+    if (status != RestStatus::NoToken && answer.code != ResultCode::Failed) scheduleCheck();
+    callBack(status, answer);
+}
+
+void RESTfulService::abandonTransfer()
+{
+    _wait.stop();
+    _transfer.reset();
+}

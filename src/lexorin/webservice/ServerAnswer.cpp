@@ -1,0 +1,35 @@
+#include "lexorin/webservice/ServerAnswer.h"
+
+#include "lexorin/webservice/Wire.h"
+
+namespace {
+
+constexpr std::pair<QStringView, ResultCode> CODES[] = {
+    {u"OK", ResultCode::Ok},
+    {u"NO DATA", ResultCode::NoData},
+    {u"FAILED", ResultCode::Failed},
+    {u"ERROR", ResultCode::Error},
+    {u"DISABLE", ResultCode::Disable},
+    {u"VER OLD", ResultCode::VerOld},
+    {u"TOKEN EXPIRE", ResultCode::TokenRejected},
+    {u"NO TOKEN", ResultCode::TokenRejected},
+    {u"TOKEN ERROR", ResultCode::TokenRejected},
+};
+
+ResultCode codeNamed(const QString &name)
+{
+    for (const auto &[word, code] : CODES)
+        if (word == name) return code;
+    return ResultCode::Unknown;
+}
+
+} // namespace
+
+std::optional<ServerAnswer> ServerAnswer::parse(const QByteArray &body)
+{
+    QString text = QString::fromUtf8(body);
+    if (text.startsWith(QChar::ByteOrderMark)) text.remove(0, 1);
+    const QJsonValue value = Wire::parse(text);
+    if (Wire::isAbsent(value)) return std::nullopt;
+    return ServerAnswer{codeNamed(value["resp_code"].toString()), value.toObject()};
+}

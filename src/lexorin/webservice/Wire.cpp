@@ -1,0 +1,52 @@
+#include "lexorin/webservice/Wire.h"
+
+#include "common/utils/Value.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace Wire {
+
+QJsonValue parse(const QString &json)
+{
+    // Qt reads only objects and arrays at the top level.
+    const QJsonArray wrapped = QJsonDocument::fromJson('[' + json.toUtf8() + ']').array();
+    return wrapped.size() == 1 ? wrapped.first() : QJsonValue(QJsonValue::Undefined);
+}
+
+QByteArray serialize(const QJsonValue &objectOrArray)
+{
+    const QJsonDocument document =
+        objectOrArray.isArray() ? QJsonDocument(objectOrArray.toArray()) : QJsonDocument(objectOrArray.toObject());
+    return document.toJson(QJsonDocument::Compact);
+}
+
+bool isAbsent(const QJsonValue &value)
+{
+    return value.isUndefined() || value.isNull();
+}
+
+QString text(const QJsonValue &value)
+{
+    return value.isDouble() ? Value::text(value.toDouble()) : value.toString();
+}
+
+std::optional<double> number(const QJsonValue &value)
+{
+    if (value.isDouble()) return value.toDouble();
+    bool isNumber = false;
+    const double result = value.toString().toDouble(&isNumber);
+    return isNumber && std::isfinite(result) ? std::optional(result) : std::nullopt;
+}
+
+std::optional<int> id(const QJsonValue &value)
+{
+    const auto result = number(value);
+    if (!result || *result < 0 || *result > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(*result);
+}
+
+} // namespace Wire
