@@ -1,16 +1,11 @@
 #include "lexorin/resource/AssetHolder.h"
 
-#include "lexorin/ini/AppConfig.h"
+#include "lexorin/resource/AssetPath.h"
 
 namespace {
 
 /// The share of the progress that the sheets take; the bundles take the rest.
 constexpr double SHEET_SHARE = 0.9;
-
-QString assetPath(const QString &file)
-{
-    return AppConfig::instance().appDir() + "/asset/" + file;
-}
 
 } // namespace
 

@@ -1,17 +1,12 @@
 #include "lexorin/resource/SoundResManager.h"
 
-#include "lexorin/ini/AppConfig.h"
 #include "lexorin/ini/SOManager.h"
+#include "lexorin/resource/AssetPath.h"
 
 namespace {
 
 constexpr Millis CLICK_START = 50ms;
 constexpr double CLICK_VOLUME = 0.8;
-
-QString packagedPath(const QString &tag)
-{
-    return AppConfig::instance().appDir() + "/asset/SOUND/" + tag + ".mp3";
-}
 
 /// `volume` under the switch that the tag follows.
 double switched(const QString &tag, double volume)
@@ -27,7 +22,7 @@ SoundResManager::SoundResManager() : _assets{{SoundTag::CLICK, Sound::preload(":
 void SoundResManager::preloadAsset()
 {
     for (const QString tag : {SoundTag::LAST_SECONDS, SoundTag::TIME_UP})
-        _assets[tag] = Sound::preload(packagedPath(tag));
+        _assets[tag] = Sound::preload(packagedSoundPath(tag));
 }
 
 void SoundResManager::controlLoopSound(const QString &tag, SoundCommand command, Millis start, double volume)
@@ -123,7 +118,7 @@ void SoundResManager::controlSound(const QString &tag, SoundCommand command, con
 void SoundResManager::play(const QString &tag, Track &track, const Playback &playback)
 {
     const auto preloaded = _assets.find(tag);
-    track.sound = preloaded != _assets.end() ? preloaded->second : Sound::stream(packagedPath(tag));
+    track.sound = preloaded != _assets.end() ? preloaded->second : Sound::stream(packagedSoundPath(tag));
     track.loop = playback.repeats;
     track.vol = playback.volume;
     track.mute = false;
