@@ -1,0 +1,282 @@
+#include "Json.h"
+#include "SyncTest.h"
+#include "support/ZipBytes.h"
+
+using namespace testing;
+using namespace Shown;
+
+namespace {
+
+class LoginSequenceTest : public SyncTest {
+protected:
+    /// Changes the school's answers to `command`.
+    void rewrite(const QString &command, const std::function<void(QJsonObject &)> &change)
+    {
+        network.setResponder([=, this](const SentRequest &request) {
+            const Reply reply = school.reply(request);
+            if (request.command != command) return reply;
+            QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+            change(answer);
+            return Reply::json(answer);
+        });
+    }
+
+    void rewriteBooks(const std::function<void(QJsonObject &)> &change)
+    {
+        rewrite("Login", [=](QJsonObject &answer) {
+            QJsonArray books;
+            for (const QJsonValue value : answer["result"].toArray()) {
+                QJsonObject book = value.toObject();
+                change(book);
+                books += book;
+            }
+            answer["result"] = books;
+        });
+    }
+
+    void agreeToDownload()
+    {
+        ASSERT_THAT(popUps().toStdString(), StartsWith("提示/需額外下載"));
+        boxes->dialog.accept();
+        settle();
+    }
+
+    QStringList downloads() const
+    {
+        QStringList files;
+        for (const SentRequest &request : network.requests(SentRequest::DOWNLOAD))
+            files += request.url.fileName();
+        return files;
+    }
+
+    const SchoolBook secondBook = TestBook({.id = 2});
+};
+
+TEST_F(LoginSequenceTest, SendsWhatIsPendingThenReadsAndHandsOver)
+{
+    school.editRecord(amy.account).passedLevels[7] = 4;
+    play(amy, 1);
+    store->ensureWaitUpload(amy.account).usageTime["2025-03-11"] = 3;
+    QStringList steps;
+    network.setFaultHook([&](const SentRequest &request) {
+        steps += request.command + ' ' + boxes->process.text().right(5);
+        return std::nullopt;
+    });
+
+    ASSERT_TRUE(logIn({' ' + amy.account, amy.pwd + '\t'}));
+
+    EXPECT_THAT(steps, ElementsAre("Login (1/4)", "UsageTime (2/4)", "LevelOverview-POST (2/4)",
+                                   "LevelDetail-POST (2/4)", "UsageHistory (2/4)", "LevelOverview-GET (3/4)",
+                                   "LevelDetail-GET (3/4)", "WeekTable-GET (4/4)", "Auth (4/4)", "WeekTable-GET (4/4)",
+                                   "DailyLogin-POST (4/4)", "UpdateWeekTask-POST (4/4)"));
+    EXPECT_EQ(clock.elapsed(), steps.size() * 1s + 200ms);
+    EXPECT_EQ(*handedOver, (RemoteData{{1}, {}, {{{1, 1}, {7, 4}}}, {{{1, 1, 1500, 1}}}}));
+    EXPECT_EQ(store->preference().password, amy.pwd);
+    EXPECT_EQ(popUps(), NOTHING);
+    EXPECT_TRUE(QFile::exists(config.dataDir() + "/.nomedia"));
+
+    store.open();
+    EXPECT_EQ(store->waitUpload()[amy.account], WaitUpload());
+    EXPECT_EQ(weekTable(amy).school_name + weekTable(amy).stu_cht_name + weekTable(amy).stu_eng_name,
+              "陽光分校林小美Amy");
+}
+
+TEST_F(LoginSequenceTest, NewPupilUploadsNothingAndAWrongPasswordLeavesNoRecord)
+{
+    EXPECT_FALSE(logIn({amy.account, "mistyped"}));
+    EXPECT_EQ(popUps(), WRONG_PASSWORD);
+    EXPECT_TRUE(store->preference().accounts.empty() && store->waitUpload().empty());
+    closePopUps();
+
+    network.clearLog();
+    ASSERT_TRUE(logIn(amy));
+    EXPECT_THAT(network.commands().first(3), ElementsAre("Login", "LevelOverview-GET", "LevelDetail-GET"));
+    EXPECT_EQ(*handedOver, (RemoteData{{1}, {}, std::nullopt, std::nullopt}));
+}
+
+TEST_F(LoginSequenceTest, ExpiredTokenIsRenewedAndTheUploadGoesOn)
+{
+    play(amy, 1);
+    network.fail("LevelDetail-POST", Fault::code("TOKEN EXPIRE"));
+    QStringList authTexts;
+    network.setFaultHook([&](const SentRequest &request) {
+        if (request.command == "Auth") authTexts += boxes->process.text();
+        return std::nullopt;
+    });
+
+    ASSERT_TRUE(logIn(amy));
+    EXPECT_THAT(network.commands().mid(2, 4),
+                ElementsAre("LevelDetail-POST", "Auth", "LevelDetail-POST", "UsageHistory"));
+    EXPECT_EQ(authTexts.first(), "帳號資料確認中，請稍候");
+}
+
+TEST_F(LoginSequenceTest, WaitsUnderTheBusyPopUpForTheMenuAssets)
+{
+    menuAssetsLoaded = false;
+    Timer loading;
+    loading.start(60s, [&] { menuAssetsLoaded = true; });
+
+    EXPECT_TRUE(logIn(amy));
+    EXPECT_THAT(clock.elapsed(), AllOf(Ge(60s), Le(60200ms)));
+}
+
+TEST_F(LoginSequenceTest, AnswersThatCannotBeUsedStopIt)
+{
+    struct Case {
+        QString command;
+        QString answer;
+        QString notice = NET_FAILURE;
+    };
+    const Case cases[] = {
+        {"Login", "{'info':null}"},
+        {"Login", "{'result':null}"},
+        {"Login", "{'result':{'level_indx':1}}"},
+        {"Login", "{'result':[{'level_indx':'../1'}]}"},
+        {"Login", "{'result':[{'level_indx':1e30}]}"},
+        {"Login", "{'result':[]}", "提示/請洽分校主任或老師"},
+        {"Login", "{'resp_code':'NO DATA'}", NOTHING},
+        {"UsageHistory", "{'resp_code':'NO DATA'}", NOTHING},
+        {"LevelOverview-GET", "{'resp_data':'[{'}"},
+        {"LevelOverview-GET", "{'resp_data':7}"},
+        {"LevelDetail-GET", "{'resp_data':'{}'}"},
+        {"LevelDetail-GET", "{'resp_data':'[1]'}"},
+        {"WeekTable-GET", "{'resp_data':'text'}"},
+    };
+    for (const auto &[command, answer, notice] : cases) {
+        SCOPED_TRACE(command + answer);
+        play(amy, 1);
+        rewrite(command, [changes = json(answer).toObject()](QJsonObject &original) {
+            for (const QString &key : changes.keys())
+                original[key] = changes[key];
+        });
+        EXPECT_FALSE(logIn(amy));
+        EXPECT_EQ(popUps(), notice);
+        closePopUps();
+    }
+}
+
+TEST_F(LoginSequenceTest, IdsTagsAndFiguresMayBeTextsOrNumbers)
+{
+    store->bookData()[1].jsoncrc32 = "4023233417";
+    rewriteBooks([](QJsonObject &book) {
+        book["level_indx"] = "1";
+        book["json_crc32"] = 4023233417.0;
+    });
+    const QString rows = R"([{"level_indx":"1","game_indx":"2","score":"900","rate":"0.5"},{"score":1}])";
+    network.fail("LevelDetail-GET", Fault::code("NO DATA", {{"resp_data", rows}}));
+
+    ASSERT_TRUE(logIn(amy));
+    EXPECT_EQ(*handedOver, (RemoteData{{1}, {}, std::nullopt, {{{1, 2, 900, 0.5}}}}));
+}
+
+TEST_F(LoginSequenceTest, AsksAboutTheMediaThenInstallsThemBeforeTheTables)
+{
+    const SchoolBook thirdBook = TestBook({.id = 3});
+    school.addBook(secondBook);
+    school.addBook(thirdBook);
+    rewriteBooks([](QJsonObject &book) {
+        book["media_size"] = book["level_indx"] == 2 ? QJsonValue(1.5) : QJsonValue("2");
+        book["media_url"] = ' ' + book["media_url"].toString() + '\n';
+    });
+
+    EXPECT_FALSE(logIn(amy));
+    EXPECT_EQ(popUps(), "提示/需額外下載 3.5MB，是否繼續？");
+    boxes->dialog.decline();
+    clock.advance(1min);
+    EXPECT_EQ(popUps(), NOTHING);
+    EXPECT_THAT(downloads(), IsEmpty());
+
+    std::vector<double> bar;
+    const QObject watcher;
+    QObject::connect(&boxes->progress, &ProgressBox::changed, &watcher,
+                     [&] { bar.push_back(boxes->progress.progress()); });
+    logIn(amy);
+    agreeToDownload();
+
+    ASSERT_TRUE(handedOver);
+    EXPECT_THAT(downloads(), ElementsAre("Book2-media.zip", "Book3-media.zip", "Book2-tables.zip", "Book3-tables.zip"));
+    EXPECT_THAT(handedOver->openedBookIDList, ElementsAre(1, 2, 3));
+    EXPECT_EQ(handedOver->reloadJSON,
+              (QList<ReloadJSONItem>{{"2", secondBook.tableTag()}, {"3", thirdBook.tableTag()}}));
+    EXPECT_TRUE(QFile::exists(config.parseJSONPath("3", "LevelSet.json")));
+    EXPECT_TRUE(std::ranges::is_sorted(bar));
+    EXPECT_THAT(bar, IsSupersetOf({0.0, 0.125, 0.5, 1.0}));
+}
+
+TEST_F(LoginSequenceTest, NewTablesAloneAreFetchedWithoutAQuestion)
+{
+    store->bookData()[1].jsoncrc32 = "older";
+
+    ASSERT_TRUE(logIn(amy));
+    EXPECT_THAT(downloads(), ElementsAre("Book1-tables.zip"));
+    EXPECT_EQ(handedOver->reloadJSON.size(), 1);
+}
+
+TEST_F(LoginSequenceTest, PackThatFailsStopsItAndEarlierPacksStayInstalled)
+{
+    school.addBook(secondBook);
+    const Fault faults[] = {
+        Fault::body(secondBook.tablePack.chopped(30)),
+        Fault::body(zipBytes({{"../../../escaped", "x"}})),
+        Fault::htmlPage(200),
+        Fault::htmlPage(404),
+        Fault::silence(),
+        Fault::stalledBody(),
+        Fault::cutBody(),
+    };
+    for (const Fault &fault : faults) {
+        SCOPED_TRACE(&fault - faults);
+        network.failIf(
+            [](const SentRequest &sent) {
+                return sent.command == SentRequest::DOWNLOAD && sent.url.fileName() == "Book2-tables.zip";
+            },
+            fault);
+        logIn(amy);
+        agreeToDownload();
+        EXPECT_FALSE(handedOver);
+        EXPECT_EQ(popUps(), PACK_FAILED);
+        closePopUps();
+        network.heal();
+    }
+    EXPECT_FALSE(QFile::exists(store.folder() + "/escaped"));
+
+    logIn(amy);
+    agreeToDownload();
+    EXPECT_TRUE(handedOver);
+    EXPECT_EQ(downloads().count("Book2-media.zip"), 1);
+}
+
+TEST_F(LoginSequenceTest, HostileTagOrAddressIsAFailedPack)
+{
+    // The first names a file that exists, and so would pass for the marker of an installed pack.
+    const std::pair<QString, QString> cases[] = {{"../.nomedia", "http://school.test/packs/Book1-media.zip"},
+                                                 {"newer", "file:///etc/passwd"}};
+    for (const auto &hostile : cases) {
+        rewriteBooks([&](QJsonObject &book) {
+            book["media_crc32"] = hostile.first;
+            book["media_url"] = hostile.second;
+        });
+        logIn(amy);
+        agreeToDownload();
+        EXPECT_EQ(popUps(), PACK_FAILED) << hostile.first;
+        closePopUps();
+    }
+    EXPECT_THAT(downloads(), IsEmpty());
+}
+
+TEST_F(LoginSequenceTest, LogInThatStoppedHalfWayLeavesNothingForTheNextPupil)
+{
+    for (int level = 1; level <= 3; ++level)
+        play(amy, level);
+    network.fail("FinishWeekly-POST", Fault::refusal());
+    ASSERT_FALSE(logIn(amy));
+    closePopUps();
+    const QJsonObject amysRecord = school.record(amy.account).toJson();
+
+    ASSERT_TRUE(logIn(ben));
+    EXPECT_EQ(school.record(amy.account).toJson(), amysRecord);
+    EXPECT_EQ(school.coins(ben.account), school.weeklyTerms().checkInCoins);
+    EXPECT_EQ(boxes->weekly.afterStatus(), "000");
+}
+
+} // namespace
