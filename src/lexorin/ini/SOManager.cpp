@@ -84,7 +84,7 @@ const BookData &SOManager::selectedBook() const
 
 const BookData &SOManager::book(int id) const
 {
-    return recordOrFresh(_root.bookData, id);
+    return recordOrFresh(withBooks().bookData, id);
 }
 
 LearnData &SOManager::editSelectedLearnData()
@@ -97,6 +97,12 @@ WeekTable *SOManager::weekTable(const QString &account)
 {
     const auto found = _root.preference.accounts.find(account);
     return found != _root.preference.accounts.end() && found->second.weektable ? &*found->second.weektable : nullptr;
+}
+
+StoreRoot &SOManager::withBooks() const
+{
+    _file->readBooks(_root);
+    return _root;
 }
 
 void SOManager::recallPassword()

@@ -19,11 +19,11 @@ public:
 
     static QString filePath(const QString &folder);
 
-    StoreRoot &root() { return _root; }
+    StoreRoot &root() { return withBooks(); }
     Preference &preference() { return _root.preference; }
     Setting &setting() { return _root.setting; }
     std::map<QString, WaitUpload> &waitUpload() { return _root.waitUpload; }
-    std::map<int, BookData> &bookData() { return _root.bookData; }
+    std::map<int, BookData> &bookData() { return withBooks().bookData; }
     QString dbVersion() const { return _root.dbVersion; }
     void setDbVersion(const QString &version) { _root.dbVersion = version; }
 
@@ -60,11 +60,13 @@ signals:
     void passwordRecalled();
 
 private:
+    StoreRoot &withBooks() const;
     void recallPassword();
     void keepPassword();
 
     std::unique_ptr<StoreFile> _file;
-    StoreRoot _root;
+    /// Mutable because the books are read into it when first asked for.
+    mutable StoreRoot _root;
     QString _secretKey;
     /// The account and the password that the key store is taken to hold for it.
     std::pair<QString, QString> _keptLogin;

@@ -2,57 +2,73 @@
 
 #include "common/utils/Value.h"
 
-#include <QDataStream>
-#include <QIODevice>
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// A cell is a letter for its kind and its text in UTF-8, or nothing when absent; then a byte that UTF-8 never uses.
+// A cell is a letter for its kind and its text in UTF-8, or nothing when absent.
 constexpr char TEXT = 't';
 constexpr char NUMBER = 'n';
-constexpr char CELL_END = '\xff';
 
-constexpr auto BLOCK_FORMAT = QDataStream::Qt_6_0;
+// Bytes that UTF-8 never uses. In a block, a header line names the columns of the lines after it.
+constexpr char CELL_END = '\xff';
+constexpr char LINE_END = '\xfe';
+constexpr char HEADER = '\xfd';
+
+void appendCell(QByteArray &bytes, const QJsonValue &cell)
+{
+    if (!cell.isNull() && !cell.isUndefined()) {
+        bytes += cell.isDouble() ? NUMBER : TEXT;
+        bytes += (cell.isString() ? cell.toString() : Value::text(cell.toVariant())).toUtf8();
+    }
+    bytes += CELL_END;
+}
+
+/// Takes what stands before the next `end` off the front of `bytes`.
+std::optional<QByteArrayView> takeUntil(QByteArrayView &bytes, char end)
+{
+    const qsizetype length = bytes.indexOf(end);
+    if (length < 0) return std::nullopt;
+    return std::exchange(bytes, bytes.sliced(length + 1)).first(length);
+}
 
 } // namespace
 
 TableRow::TableRow(std::initializer_list<std::pair<QString, QJsonValue>> cells)
 {
-    for (const auto &[column, cell] : cells) {
-        _columns.append(column);
-        append(cell);
+    QStringList columns;
+    QList<QJsonValue> values;
+    for (const auto &[column, value] : cells) {
+        columns.append(column);
+        values.append(value);
     }
+    *this = TableRow(columns, values);
 }
 
-TableRow::TableRow(QStringList columns, const QList<QJsonValue> &cells) : _columns(std::move(columns))
+TableRow::TableRow(QStringList columns, const QList<QJsonValue> &cells)
 {
-    for (qsizetype index = 0; index < _columns.size(); ++index)
-        append(cells.value(index));
-    _cells.squeeze();
+    QByteArray bytes;
+    for (qsizetype index = 0; index < columns.size(); ++index)
+        appendCell(bytes, cells.value(index));
+    _table = std::make_shared<const Table>(Table{std::move(columns), std::move(bytes)});
+    _cells = _table->bytes;
 }
 
-void TableRow::append(const QJsonValue &cell)
+const QStringList &TableRow::columns() const
 {
-    if (!cell.isNull() && !cell.isUndefined()) {
-        _cells += cell.isDouble() ? NUMBER : TEXT;
-        _cells += Value::text(cell.toVariant()).toUtf8();
-    }
-    _cells += CELL_END;
+    static const QStringList none;
+    return _table ? _table->columns : none;
 }
 
 QByteArrayView TableRow::find(QAnyStringView column) const
 {
     // Of two columns with one name the later counts, where the row reaches that far.
     QByteArrayView found;
-    const char *start = _cells.begin();
-    for (const QString &name : _columns) {
-        const char *end = std::find(start, _cells.end(), CELL_END);
-        if (end == _cells.end()) break;
-        if (end != start && name == column) found = {start, end};
-        start = end + 1;
+    QByteArrayView rest = _cells;
+    for (const QString &name : columns()) {
+        const QByteArrayView packed = takeUntil(rest, CELL_END).value_or(QByteArrayView());
+        if (!packed.isEmpty() && name == column) found = packed;
     }
     return found;
 }
@@ -86,37 +102,38 @@ int TableRow::integer(QAnyStringView column) const
 QByteArray TableRow::pack(const QList<TableRow> &rows)
 {
     QByteArray block;
-    QDataStream out(&block, QIODevice::WriteOnly);
-    out.setVersion(BLOCK_FORMAT);
-    for (auto first = rows.begin(); first != rows.end();) {
-        const auto last =
-            std::find_if(first, rows.end(), [&](const TableRow &row) { return row._columns != first->_columns; });
-        out << quint32(first->_columns.size());
-        for (const QString &column : first->_columns)
-            out << column;
-        out << quint32(last - first);
-        for (; first != last; ++first)
-            out << first->_cells;
+    const QStringList *columns = nullptr;
+    for (const TableRow &row : rows) {
+        if (!columns || *columns != row.columns()) {
+            columns = &row.columns();
+            block += HEADER;
+            for (const QString &name : *columns)
+                block.append(name.toUtf8()).append(CELL_END);
+            block += LINE_END;
+        }
+        block.append(row._cells).append(LINE_END);
     }
     return block;
 }
 
 std::optional<QList<TableRow>> TableRow::unpack(const QByteArray &block)
 {
-    QDataStream in(block);
-    in.setVersion(BLOCK_FORMAT);
-    // A damaged count ends with the block, having reserved nothing.
-    const auto repeat = [&in](auto readOne) {
-        quint32 count = 0;
-        for (in >> count; count > 0 && in.status() == QDataStream::Ok; --count)
-            readOne();
-    };
-
     QList<TableRow> rows;
-    while (!in.atEnd() && in.status() == QDataStream::Ok) {
-        TableRow blank;
-        repeat([&] { in >> blank._columns.emplace_back(); });
-        repeat([&] { in >> rows.emplace_back(blank)._cells; });
+    std::shared_ptr<Table> table;
+    QByteArrayView rest = block;
+    while (auto line = takeUntil(rest, LINE_END)) {
+        if (line->startsWith(HEADER)) {
+            table = std::make_shared<Table>(Table{{}, block});
+            line = line->sliced(1);
+            while (const auto name = takeUntil(*line, CELL_END))
+                table->columns.append(QString::fromUtf8(*name));
+        } else if (table) {
+            TableRow &row = rows.emplace_back();
+            row._table = table;
+            row._cells = *line;
+        } else {
+            return std::nullopt;
+        }
     }
-    return in.status() == QDataStream::Ok ? std::optional(rows) : std::nullopt;
+    return rest.isEmpty() ? std::optional(rows) : std::nullopt;
 }

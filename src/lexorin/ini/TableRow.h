@@ -3,11 +3,11 @@
 #include <QJsonValue>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 /// One row of a book's table. Each cell is a text, a number or absent, as the table's file gave it.
-/// The cells are packed into one block and the column names shared with the rest of the table, so a row is small,
-/// and cheap to copy and to store.
+/// It is a view of packed cells that it keeps alive, so it is cheap to copy and a stored book needs no parsing.
 class TableRow {
 public:
     TableRow() = default;
@@ -26,16 +26,22 @@ public:
     /// `number` without its fraction; 0 when there is none.
     int integer(QAnyStringView column) const;
 
-    bool operator==(const TableRow &) const = default;
+    bool operator==(const TableRow &other) const { return _cells == other._cells && columns() == other.columns(); }
 
     /// A table's rows as one block for the store, and back; a damaged block gives nothing.
     static QByteArray pack(const QList<TableRow> &rows);
     static std::optional<QList<TableRow>> unpack(const QByteArray &block);
 
 private:
-    void append(const QJsonValue &cell);
+    struct Table {
+        QStringList columns;
+        QByteArray bytes;
+    };
+
+    const QStringList &columns() const;
     QByteArrayView find(QAnyStringView column) const;
 
-    QStringList _columns;
-    QByteArray _cells;
+    std::shared_ptr<const Table> _table;
+    QByteArrayView _cells;
 };
+Q_DECLARE_TYPEINFO(TableRow, Q_RELOCATABLE_TYPE);

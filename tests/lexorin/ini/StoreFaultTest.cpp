@@ -119,6 +119,34 @@ TEST_F(StoreFault, DamagedFileIsMovedAsideAndTheGameStartsFresh)
     }
 }
 
+TEST_F(StoreFault, DamageInABookCostsNoPupilsRecord)
+{
+    write(1, 4);
+    store.close();
+    const QByteArray damaged = readFile(file()).replace("\xfdQuest", "?Quest");
+    writeFile(file(), damaged);
+
+    StoreRoot withoutBooks = treeAfter(4);
+    withoutBooks.bookData.clear();
+    EXPECT_TRUE(store.open().root() == withoutBooks);
+    EXPECT_TRUE(store.open().root() == withoutBooks);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("damaged-1")));
+    EXPECT_TRUE(readFile(file() + ".damaged-1") == damaged);
+}
+
+TEST_F(StoreFault, DamageThatOnlyAWriteMeetsCostsNothing)
+{
+    constexpr int FREE_PAGE_LIST = 32;
+    write(1, 2);
+    store.close();
+    writeFile(file(), readFile(file()).replace(FREE_PAGE_LIST, 8, QByteArray(8, '\x7f')));
+
+    store.open();
+    write(3, 3);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("damaged-1")));
+    EXPECT_TRUE(store.open().root() == treeAfter(3));
+}
+
 TEST_F(StoreFault, SecondGameOnTheSameFolderLeavesTheStoreAlone)
 {
     write(1, 2);

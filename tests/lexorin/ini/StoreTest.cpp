@@ -63,6 +63,14 @@ TEST_F(Store, EveryFieldAndAnyAccountNameSurviveARestart)
     EXPECT_TRUE(store.open().root() == filledTree());
 }
 
+TEST_F(Store, BooksOutliveWritesMadeBeforeTheyAreRead)
+{
+    store.open().setting().musicVol = 1;
+    store->update();
+    EXPECT_EQ(store->selectedBook().jsoncrc32, "tag");
+    EXPECT_TRUE(store.open().bookData() == filledTree().bookData);
+}
+
 TEST_F(Store, EveryKindOfEditSurvivesARestart)
 {
     const std::function<void(AccountSO &, WaitUpload &)> edits[] = {
@@ -115,10 +123,12 @@ TEST_F(Store, ReadingWhatIsAbsentCreatesNothing)
 TEST_F(Store, AnotherSchemaKeepsOnlyTheLastLogIn)
 {
     store->preference().password = "sesame";
+    store->setting().rememberPW = true;
     store->checkSchema("0.0.2");
     EXPECT_EQ(store->bookData().size(), 2U);
 
-    store->checkSchema("0.0.3");
+    store->update();
+    store.open().checkSchema("0.0.3");
     StoreRoot expected;
     expected.dbVersion = "0.0.3";
     expected.preference = {"amy", "sesame", {}};

@@ -4,7 +4,7 @@
 
 namespace {
 
-enum SqliteCode { Busy = 5, Locked = 6, NoMemory = 7, IoError = 10, Full = 13 };
+enum SqliteCode { Busy = 5, Locked = 6, NoMemory = 7, IoError = 10, Corrupt = 11, Full = 13 };
 constexpr int PRIMARY_CODE_MASK = 0xff;
 
 } // namespace
@@ -13,10 +13,20 @@ DatabaseError::DatabaseError(const QSqlError &error)
     : std::runtime_error(error.databaseText().toStdString()), _code(error.nativeErrorCode().toInt() & PRIMARY_CODE_MASK)
 {}
 
+DatabaseError DatabaseError::badContent()
+{
+    return DatabaseError({{}, "a record is unreadable", QSqlError::StatementError, QString::number(Corrupt)});
+}
+
 bool DatabaseError::isPassing() const
 {
     // Without a code, SQLite was never reached.
     return _code == 0 || _code == Busy || _code == Locked || _code == NoMemory || _code == IoError || _code == Full;
+}
+
+bool DatabaseError::isCorruption() const
+{
+    return _code == Corrupt;
 }
 
 Database::Database(const QString &path)

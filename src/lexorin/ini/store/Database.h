@@ -10,9 +10,12 @@
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(const QSqlError &error);
+    /// The database is sound, but what a row holds is not.
+    static DatabaseError badContent();
 
     /// The file itself may be sound: another process holds it, or the disk or the memory gave out.
     bool isPassing() const;
+    bool isCorruption() const;
 
 private:
     int _code;

@@ -13,14 +13,17 @@ public:
 
     /// The tree as last read or saved, without the password.
     const StoreRoot &tree() const { return _known; }
+    /// Books are nearly all of the file and the launch needs none, so they are left out until this is first called.
+    void readBooks(StoreRoot &live);
     /// One durable transaction. After a failure its changes wait for the next call.
     void save(const StoreRoot &live);
     /// Makes the next `save` replace the whole content, rows of other schemas included.
     void wipe();
 
 private:
-    void load();
-    bool readRows();
+    bool isBlank();
+    void readRows(const QString &from, const QString &to);
+    void abandon(const char *reason);
     void moveAside(const char *reason);
     void prepareForWriting();
     void writeChanges();
@@ -28,6 +31,7 @@ private:
     QString _path;
     /// None while a file that could not be read lies at the path: writing would destroy what it holds.
     std::optional<Database> _database;
+    bool _hasUnreadBooks = false;
     bool _isPrepared = false;
     bool _isFailing = false;
     StoreRoot _known;
