@@ -7,6 +7,22 @@ using namespace Shown;
 
 namespace {
 
+/// Every copy of `value` in which one part, at any depth, is replaced by `junk`.
+QList<QJsonValue> spoilt(const QJsonValue &value, const QJsonValue &junk)
+{
+    QList<QJsonValue> copies{junk};
+    const auto spoilMember = [&](auto container, const auto &key) {
+        for (const QJsonValue &member : spoilt(value[key], junk)) {
+            container[key] = member;
+            copies += container;
+        }
+    };
+    for (const QString &key : value.toObject().keys())
+        spoilMember(value.toObject(), key);
+    if (!value.toArray().isEmpty()) spoilMember(value.toArray(), 0);
+    return copies;
+}
+
 class LoginSequenceTest : public SyncTest {
 protected:
     /// Changes the school's answers to `command`.
@@ -152,6 +168,36 @@ TEST_F(LoginSequenceTest, AnswersThatCannotBeUsedStopIt)
         EXPECT_FALSE(logIn(amy));
         EXPECT_EQ(popUps(), notice);
         closePopUps();
+    }
+}
+
+TEST_F(LoginSequenceTest, AnswerOfAnyShapeLeavesNothingStuckOrLost)
+{
+    int pupils = 0;
+    for (const QString command : {"Login", "Auth", "LevelDetail-GET", "WeekTable-GET", "DailyLogin-POST",
+                                  "UpdateWeekTask-POST", "FinishWeekly-POST"}) {
+        for (const QJsonValue junk : json("[null, true, -1e300, '', 'x', [[]], {'a':{}}]").toArray()) {
+            QList<QJsonValue> variants;
+            for (qsizetype part = 0; part == 0 || part < variants.size(); ++part) {
+                rewrite(command, [&](QJsonObject &answer) {
+                    variants = spoilt(answer, junk);
+                    answer = variants.at(part).toObject();
+                });
+                const Credentials pupil = enrol("pupil" + QString::number(++pupils));
+                for (int level = 1; level <= 3; ++level)
+                    play(pupil, level);
+
+                if (logIn(pupil)) WeeklyTableUpdate::showDueStatus();
+                for (; !popUps().isEmpty() && !HasFailure(); settle())
+                    closePopUps();
+
+                ASSERT_THAT(variants, Not(IsEmpty())) << command << " was never sent";
+                ASSERT_EQ(school.history(pupil.account).size() +
+                              store->waitUpload()[pupil.account].tempUsageHistory.size(),
+                          3)
+                    << PrintToString(variants.at(part));
+            }
+        }
     }
 }
 
