@@ -7,7 +7,8 @@ View::View(const QString &file, const QVariantMap &properties) : _context(Stage:
     initial.insert("width", stage.window().width());
     initial.insert("height", stage.window().height());
 
-    QQmlComponent &component = stage.component("qrc:/qml/" + file);
+    // A component keeps the context of its last item alive, and with it the bindings, so it must not be a lasting one.
+    QQmlComponent component(&stage.engine(), stage.component("qrc:/qml/" + file).url());
     _item.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(initial, &_context)));
     if (!_item) qFatal("%s", qUtf8Printable(component.errorString()));
 }
