@@ -52,8 +52,10 @@ TEST_F(StoreFault, KilledAtAnyMomentItIsWholeAndHoldsEveryWriteThatReturned)
         store.close();
         QProcess writer;
         writer.start(ENDLESS_WRITER, {store.folder()});
-        ASSERT_TRUE(writer.waitForReadyRead());
-        QThread::usleep(random.bounded(300 * (round + 1)));
+        // Its first line comes before any write; every other round lets a write return, however slow the disk.
+        for (int line = 0; line <= round % 2; ++line)
+            ASSERT_TRUE(writer.waitForReadyRead());
+        QThread::usleep(random.bounded(5000));
         writer.kill();
         writer.waitForFinished();
 
