@@ -1,7 +1,6 @@
 #include "lexorin/ini/UsageTimeClock.h"
 
 #include "common/utils/DateUtil.h"
-#include "common/utils/StringUtil.h"
 #include "lexorin/ini/SOManager.h"
 
 namespace {
@@ -47,11 +46,8 @@ void UsageTimeClock::tick()
 
 void UsageTimeClock::recheckWeek() const
 {
-    SOManager &store = SOManager::instance();
-    const Preference &login = store.preference();
-    const WeekTable *table = store.currentWeekTable();
-    if (login.account.isEmpty() || !table || isOfDay(*table, Clock::instance().now().date())) return;
-    _recheck.queueFullUpdate(StringUtil::trim(login.account), StringUtil::trim(login.password));
+    const WeekTable *table = SOManager::instance().currentWeekTable();
+    if (table && !isOfDay(*table, Clock::instance().now().date())) _recheck.queueFullUpdate();
 }
 
 void saveUsageTime(const QString &account)

@@ -13,8 +13,8 @@ public:
     struct WeeklyRecheck {
         /// Neither the quiz nor the log-in screen is up.
         std::function<bool()> isCanBeShowWeeklyPop;
-        /// Queues a full weekly update. Both texts come trimmed.
-        std::function<void(const QString &account, const QString &password)> queueFullUpdate;
+        /// Queues a full weekly update for the current account.
+        std::function<void()> queueFullUpdate;
     };
 
     explicit UsageTimeClock(WeeklyRecheck recheck = {}) : _recheck(std::move(recheck)) {}

@@ -11,6 +11,16 @@
 struct SharedPopUps {
     explicit SharedPopUps(const ClipLibrary &clips) : progress(clips), daily(clips), weekly(clips) {}
 
+    void hideAll()
+    {
+        progress.hide();
+        process.hide();
+        dialog.hide();
+        setting.hide();
+        daily.hide();
+        weekly.hide();
+    }
+
     ProgressBox progress;
     ProcessBox process;
     DialogBox dialog;

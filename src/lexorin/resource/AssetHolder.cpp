@@ -11,8 +11,8 @@ constexpr double SHEET_SHARE = 0.9;
 
 void AssetHolder::loadLoginAssets(const AssetManager::Progress &progress, Clock::Call loaded)
 {
-    load({"LOGIN/LOGIN-0_4x.xml", "COMMON/COMMON-0_4x.xml", "FONT/FONT0.fnt", "LOADING/LOADING_4x.xml",
-          "WEEKLYTABLE/WEEKLYTABLE-0_4x.xml"},
+    load({"LOGIN/LOGIN-0_{scale}x.xml", "COMMON/COMMON-0_{scale}x.xml", "FONT/FONT0.fnt",
+          "LOADING/LOADING_{scale}x.xml", "WEEKLYTABLE/WEEKLYTABLE-0_{scale}x.xml"},
          "LOGIN-GAF",
          {"Koala", "LoginLogo", "Rainbow", "LoginEnglish", "Bar-Blue", "Bar-Red", "Daily-Check", "Daily-Coin",
           "Weekly-Check", "Weekly-Coin"},
@@ -30,9 +30,10 @@ void AssetHolder::loadMainAssets()
 
     QStringList sheets;
     for (int sheet = 0; sheet <= 6; ++sheet)
-        sheets << QString("BG/BG-%1_4x.xml").arg(sheet);
-    sheets += {"BOOKMENU/BOOKMENU-0_4x.xml", "BTN_LEVEL/BTN_LEVEL-0_4x.xml", "BTN_LEVEL/BTN_LEVEL-1_4x.xml",
-               "SCHEDULE/SCHEDULE-0_4x.xml", "VOCABULARY/VOCABULARY-0_4x.xml"};
+        sheets << "BG/BG-" + QString::number(sheet) + "_{scale}x.xml";
+    sheets +=
+        {"BOOKMENU/BOOKMENU-0_{scale}x.xml", "BTN_LEVEL/BTN_LEVEL-0_{scale}x.xml", "BTN_LEVEL/BTN_LEVEL-1_{scale}x.xml",
+         "SCHEDULE/SCHEDULE-0_{scale}x.xml", "VOCABULARY/VOCABULARY-0_{scale}x.xml"};
 
     QStringList bundles = {"Bear-Breakthrough", "Book-GoNext", "Book-GoPrev", "LoginEnglish2"};
     for (const char *gait : {"Walk", "Jump"}) {
@@ -56,8 +57,8 @@ void AssetHolder::load(const QStringList &sheets, const QString &bundleFolder, c
         if (ratio == 1) loaded();
     };
 
-    for (const QString &sheet : sheets)
-        _assets.enqueue(assetPath(sheet));
+    for (QString sheet : sheets)
+        _assets.enqueue(assetPath(sheet.replace("{scale}", QString::number(_assetScale))));
     _assets.loadQueue([=, this](double ratio) {
         progress(SHEET_SHARE * ratio);
         if (ratio == 1) _gafObject.convert(bundlePaths, onConverted);

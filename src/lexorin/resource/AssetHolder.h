@@ -7,6 +7,8 @@
 /// screen and pop-up.
 class AssetHolder {
 public:
+    explicit AssetHolder(double assetScale) : _assetScale(assetScale) {}
+
     /// `progress` runs from 0 to 1; `loaded` follows the report of 1.
     void loadLoginAssets(const AssetManager::Progress &progress, Clock::Call loaded);
     /// Starts loading the menu phase, unless that has been done before.
@@ -22,6 +24,7 @@ private:
               const AssetManager::Progress &progress, Clock::Call loaded);
     void copyMarks(const QString &name, int count);
 
+    double _assetScale;
     AssetManager _assets;
     ClipLibrary _gafObject;
     Phase _menuPhase = Phase::NotLoaded;

@@ -32,9 +32,8 @@ struct Usage : testing::Test {
     TestStore store;
     bool isQuizUp = false;
     QStringList updates;
-    UsageTimeClock usage{
-        {.isCanBeShowWeeklyPop = [this] { return !isQuizUp; },
-         .queueFullUpdate = [this](auto account, auto password) { updates << account + ':' + password; }}};
+    UsageTimeClock usage{{.isCanBeShowWeeklyPop = [this] { return !isQuizUp; },
+                          .queueFullUpdate = [this] { updates << SOManager::instance().preference().account; }}};
 };
 
 TEST_F(Usage, CountsOnlyWhileThePupilIsInAndTheGameInFront)
@@ -73,7 +72,7 @@ TEST_F(Usage, RecheckQueuesAnUpdateOnlyForATableOfAnotherDay)
         updates.clear();
         fetchWeekTable(year, week, day);
         clock.advance(36 * TICK);
-        EXPECT_EQ(updates, QStringList(count, "amy:sesame")) << year << ' ' << week << ' ' << day;
+        EXPECT_EQ(updates, QStringList(count, "amy")) << year << ' ' << week << ' ' << day;
     }
 }
 

@@ -1,0 +1,68 @@
+#include "Main.h"
+#include "platform/audio/Speaker.h"
+#include "platform/clock/Random.h"
+#include "platform/clock/SystemClock.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/http/NetworkHttp.h"
+#include "platform/secrets/KeychainSecretStore.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdio>
+
+namespace {
+
+/// Under an application object of its own, so that --help and a bad setting are answered without a display.
+Settings readSettings(int argc, char **argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("An English-vocabulary quiz game for children.");
+    parser.addHelpOption();
+    parser.addOption({"config", "The settings file (default: lexorin.ini beside the program).", "FILE",
+                      QCoreApplication::applicationDirPath() + "/lexorin.ini"});
+    parser.process(application);
+    return Settings::read(parser.value("config"));
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+/// The tallest 9:16 window that fits the monitor together with its title bar.
+QSize defaultWindowSize()
+{
+    constexpr QMargins FRAME(0, 48, 0, 0);
+    return QSize(9, 16).scaled(QGuiApplication::primaryScreen()->availableSize().shrunkBy(FRAME), Qt::KeepAspectRatio);
+}
+
+int fail(const char *reason)
+{
+    std::fprintf(stderr, "lexorin: %s\n", reason);
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+try {
+    QCoreApplication::setApplicationName("lexorin");
+    DesktopDevice device;
+    const Settings settings = readSettings(argc, argv);
+    if (!hasDisplay()) return fail("there is no display to show the game on");
+
+    const QGuiApplication application(argc, argv);
+    SystemClock clock;
+    Random random;
+    KeychainSecretStore keyStore;
+    NetworkHttp network;
+    Speaker speaker;
+    Main game(settings, settings.windowSize.value_or(defaultWindowSize()));
+    return QGuiApplication::exec();
+} catch (const SettingsError &error) {
+    return fail(error.what());
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "lexorin/file/BookImporter.h"
+#include "lexorin/page/Screen.h"
+#include "lexorin/page/Splash.h"
+#include "lexorin/popview/SharedPopUps.h"
+
+/// The root. It shows one screen at a time and decides, for each action of a screen, what comes next, which music
+/// plays and what is stored.
+class LexorinApp : public QObject {
+    Q_OBJECT
+public:
+    /// Shows the splash.
+    explicit LexorinApp(AssetHolder &main);
+    ~LexorinApp() override;
+
+    void setLoadingProgress(double prec);
+    /// Once the log-in phase is loaded: equips the pop-ups and replaces the splash with the log-in screen.
+    void start();
+
+    /// In the background a quiz is paused and no time of use is counted. The quiz waits for the pupil afterwards.
+    void setInBackground(bool inBackground);
+
+private:
+    using Handler = void (LexorinApp::*)(const ScreenAction &);
+
+    template <class NextScreen>
+    void show(Handler handler);
+    void showLogin();
+    void showBookMenu();
+    void showLevelMenu();
+    void showLibrary();
+
+    void onLogin(const ScreenAction &action);
+    void onBookMenu(const ScreenAction &action);
+    void onLevelMenu(const ScreenAction &action);
+    void onBreakThrough(const ScreenAction &action);
+    void onBackToBookMenu(const ScreenAction &action);
+    void onLibrary(const ScreenAction &action);
+    void onWordList(const ScreenAction &action);
+    void onEvaluation(const ScreenAction &action);
+
+    void checkUserData(const QString &account, const QString &pw, const RemoteData &remoteData);
+    void callIntroBookMenu();
+
+    void startLevel(int level);
+    void showEvaluation();
+    void pauseEvaluation();
+
+    void logOut();
+    /// The forced logout, when the school turns the pupil away. It leaves the log-in screen without music.
+    void callLogoutFromRESTFul() { logOut(); }
+    bool isCanBeShowWeeklyPop() const;
+    void refreshWeeklyTable();
+
+    AssetHolder &_main;
+    std::optional<Splash> _splash;
+    std::optional<SharedPopUps> _popUps;
+    /// A child of the root, like the closed screens that wait to be deleted.
+    Screen *_screen = nullptr;
+    BookImporter _importer;
+    bool _isStartingLevel = false;
+    Timer _quizDelay;
+    bool _inBackground = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "lexorin/page/BookScreen.h"
+
+/// One level's trophy, and where it stands on the shelves.
+struct Cup {
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString star MEMBER star)
+    Q_PROPERTY(double shift MEMBER shift)
+    Q_PROPERTY(int row MEMBER row)
+public:
+    QString label;
+    /// "GOLD", "SILVER" or "NONE".
+    QString star;
+    /// How many cup widths it stands to the right of the centre.
+    double shift = 0;
+    int row = 0;
+};
+
+/// The trophy board: gold for a level played without a mistake, silver for one played at all.
+class Schedule : public BookScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The root builds the screens")
+    /// A `Cup` for each level.
+    Q_PROPERTY(QVariantList cups MEMBER _cups NOTIFY refreshed)
+    Q_PROPERTY(int rowCount MEMBER _rowCount NOTIFY refreshed)
+    Q_PROPERTY(QString goldCount MEMBER _goldCount NOTIFY refreshed)
+public:
+    explicit Schedule(AssetHolder &) {}
+    void run() override;
+
+private:
+    QVariantList _cups;
+    int _rowCount = 0;
+    QString _goldCount;
+};

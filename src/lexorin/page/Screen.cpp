@@ -1,0 +1,17 @@
+#include "lexorin/page/Screen.h"
+
+void Screen::open()
+{
+    run();
+    _view.emplace("Lexorin/Page/" + viewName() + "View.qml",
+                  QVariantMap{{"objectName", metaObject()->className()}, {"screen", QVariant::fromValue(this)}});
+    _view->show(Stage::Layer::Screens);
+}
+
+void Screen::destroy()
+{
+    if (!_view) return;
+    _view.reset();
+    disconnect(this, &Screen::data, nullptr, nullptr);
+    tearDown();
+}
