@@ -1,0 +1,69 @@
+#include "support/Journey.h"
+
+using testing::ElementsAre;
+
+using Boards = Journey;
+
+TEST_F(Boards, OnlyAPerfectLevelEarnsGoldAndAnyPlayEarnsSilver)
+{
+    school.addBook(TestBook({.levels = 4}));
+    logIn(amy);
+    store().editSelectedLearnData().bestrate = {{0, 100}, {1, 99.9}, {2, 0}};
+    tap("BTN-SCHEDULE");
+    QStringList cups;
+    for (int level = 0; level < 4; ++level)
+        cups << property("cup:" + QString::number(level), "texture").toString();
+    EXPECT_THAT(cups, ElementsAre("TROPHY-GOLD", "TROPHY-SILVER", "TROPHY-SILVER", "TROPHY-NONE"));
+    EXPECT_EQ(text("goldCount"), "1/4");
+}
+
+TEST_F(Boards, CupsStandInOneRowOneBlockOrTwo)
+{
+    logIn(amy);
+    // The number of levels, how many cups stand left of the centre, and in how many rows.
+    for (const auto &[levels, left, rows] :
+         {std::tuple{0, 0, 0}, {3, 1, 1}, {10, 10, 5}, {11, 5, 3}, {18, 9, 5}, {30, 15, 8}}) {
+        store().bookData()[1].limit = QList<LevelSet>(levels, LevelSet{{"Stage", "7"}});
+        tap("BTN-SCHEDULE");
+        int onTheLeft = 0;
+        QSet<int> tops;
+        for (int level = 0; level < levels; ++level) {
+            const QRect place = Player::placeOf(item("cup:" + QString::number(level)));
+            onTheLeft += place.right() < stageSize.width() / 2;
+            tops.insert(place.top());
+            EXPECT_LT(place.bottom(), stageSize.height()) << levels;
+        }
+        EXPECT_EQ(onTheLeft, left) << levels;
+        EXPECT_EQ(tops.size(), rows) << levels;
+        tap("BTN-BACK");
+    }
+}
+
+TEST_F(Boards, WeeklyBoardShowsTheStoredWeek)
+{
+    logIn(amy);
+    WeekTable &week = *store().currentWeekTable();
+    week.day = 3;
+    week.user_login = "1020000";
+    week.max_level = week.user_level = 5;
+    week.max_score = 5000;
+    week.user_score = 4999;
+    week.user_star.reset();
+    tap("BTN-WEEKLY");
+    EXPECT_EQ(text("student"), " Amy / 林小美 / 陽光分校 ");
+    EXPECT_EQ(marks("day"), "x-x....");
+    EXPECT_EQ(marks("task"), "x--");
+    EXPECT_EQ(text("progress:1"), "4999");
+    EXPECT_EQ(text("progress:2"), "");
+}
+
+TEST_F(Boards, WeeklyBoardWithoutAWeekTableIsBlank)
+{
+    logIn(amy);
+    store().editCurrentAccount().weektable.reset();
+    tap("BTN-WEEKLY");
+    EXPECT_EQ(marks("day"), ".......");
+    EXPECT_EQ(marks("task"), "---");
+    EXPECT_EQ(text("total_zt"), "");
+    screenshot("weekly-board-blank");
+}

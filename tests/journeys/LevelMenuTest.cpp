@@ -1,0 +1,98 @@
+#include "support/Journey.h"
+
+using testing::ElementsAre;
+
+class LevelGrid : public Journey {
+protected:
+    void logInWithBook(const TestBook &book)
+    {
+        school.addBook(book);
+        logIn(amy);
+    }
+
+    /// The page's levels, such as "7 *8 (9)": the marked one has a star, locked ones have brackets.
+    static QString grid()
+    {
+        QStringList levels;
+        for (const QQuickItem *button : Player::visibleItems()) {
+            if (button->objectName() == "ICON-LEVEL_LOC") levels.last().prepend('*');
+            if (!button->objectName().startsWith("level:")) continue;
+            levels << QString(button->isEnabled() ? "%1" : "(%1)").arg(button->objectName().mid(6).toInt() + 1);
+        }
+        return levels.join(' ');
+    }
+};
+
+TEST_F(LevelGrid, OpensOnThePageOfTheMarkedLevel)
+{
+    logInWithBook(TestBook({.levels = 13}));
+    const std::tuple<int, std::optional<int>, QString, QString> cases[] = {
+        {0, {}, "1/3", "*1 (2) (3) (4) (5) (6)"},
+        {5, {}, "1/3", "1 2 3 4 5 *6"},
+        {6, {}, "2/3", "*7 (8) (9) (10) (11) (12)"},
+        {9, 2, "1/3", "1 *2 3 4 5 6"},
+        {13, {}, "3/3", "*13"},
+        {99, 50, "3/3", "*13"},
+    };
+    for (const auto &[pass, lastChosen, counter, levels] : cases) {
+        store().editSelectedLearnData().pass = pass;
+        store().editSelectedLearnData().lastlevelindex = lastChosen;
+        tap("BTN-BOOK1");
+        EXPECT_EQ(text("pageCounter"), counter) << pass;
+        EXPECT_EQ(grid(), levels) << pass;
+        tap("BTN-BACK");
+    }
+}
+
+TEST_F(LevelGrid, MultiplesOfEightHaveFourRowsAndPagingStopsAtBothEnds)
+{
+    logInWithBook(TestBook({.levels = 16}));
+    tap("BTN-BOOK1");
+    EXPECT_FALSE(sees("BTN-LEVELPRE"));
+    tap("BTN-LEVELNEXT");
+    EXPECT_EQ(grid(), "(9) (10) (11) (12) (13) (14) (15) (16)");
+    EXPECT_EQ(text("level:8"), "");
+    EXPECT_FALSE(sees("BTN-LEVELNEXT"));
+    tap("level:8");
+    EXPECT_THAT(popUps(), testing::IsEmpty());
+}
+
+TEST_F(LevelGrid, ButtonsWearTheirBestRateAndAStageWithoutArtworkShowsItsText)
+{
+    logInWithBook(TestBook().setCell("LevelSet", 2, "Stage", "Final"));
+    store().editSelectedLearnData().pass = 2;
+    store().editSelectedLearnData().bestrate = {{0, 100}, {1, 60.5}};
+    tap("BTN-BOOK1");
+    EXPECT_EQ(property("level:0", "normalSkin"), "BTN-LEVEL1-1-3");
+    EXPECT_EQ(property("level:1", "pressedSkin"), "BTN-LEVEL2-3-2");
+    EXPECT_EQ(text("plainStage"), "Final");
+    screenshot("stage-without-artwork");
+}
+
+TEST_F(LevelGrid, BookWhoseTablesNeverArrivedShowsAnEmptyGrid)
+{
+    TestBook book;
+    book.rawTables["LevelSet"] = "not a table";
+    logInWithBook(book);
+    tap("BTN-BOOK1");
+    EXPECT_EQ(grid(), "");
+    EXPECT_EQ(text("pageCounter"), "0/0");
+}
+
+TEST_F(LevelGrid, TappedLevelStartsBehindTheGetReadyAndGoPanels)
+{
+    logIn(amy);
+    store().editSelectedLearnData().pass = 2;
+    tap("BTN-BOOK1");
+    tap("level:1");
+    EXPECT_EQ(property("ProgressBox", "background"), "AreYouReady");
+    EXPECT_EQ(store().selectedLearnData().lastlevelindex, 2);
+    EXPECT_EQ(store().selectedLearnData().openLevel, 2);
+
+    wait(1099ms);
+    EXPECT_EQ(property("ProgressBox", "background"), "ReadyGo");
+    EXPECT_EQ(screen(), "LevelMenu");
+    wait(1ms);
+    EXPECT_EQ(screen(), "Evaluation");
+    EXPECT_THAT(speaker.playing(), ElementsAre("countdown"));
+}

@@ -1,0 +1,72 @@
+#include "support/Journey.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Logout = Journey;
+
+TEST_F(Logout, PupilIsAskedFirstAndReturnsToTheLoginMusic)
+{
+    logIn(amy);
+    tap("BTN-LOGOUT");
+    tap("BTN-NO");
+    EXPECT_EQ(screen(), "BookMenu");
+    logOut();
+    wait(1s);
+    EXPECT_THAT(speaker.playing(), ElementsAre("BGM0"));
+    EXPECT_TRUE(clipOf("koala").isPlaying());
+}
+
+TEST_F(Logout, DisabledPupilIsTurnedAwayFromEveryScreen)
+{
+    const QList<QStringList> ways = {
+        {},
+        {"BTN-OptionIcon"},
+        {"BTN-BOOK1"},
+        {"BTN-BREAK"},
+        {"BTN-SCHEDULE"},
+        {"BTN-WEEKLY"},
+        {"BTN-LIBRARY"},
+        {"BTN-LIBRARY", "BTN-VOCABULARY", "row:0"},
+        {"BTN-LIBRARY", "BTN-WRONG", "star:0"},
+        {"BTN-LIBRARY", "BTN-DICTIONARY"},
+    };
+    for (const QStringList &way : ways) {
+        SCOPED_TRACE(way.join(", "));
+        school.setDisabled(amy.account, false);
+        logIn(amy);
+        LearnData &progress = store().editSelectedLearnData();
+        progress.pass = 1;
+        progress.wrongwords = progress.starwords = {"W1x1"};
+        for (const QString &button : way)
+            tap(button);
+
+        school.setDisabled(amy.account);
+        clock.setNow(clock.now().addDays(1));
+        wait(200s);
+        ASSERT_EQ(text("title"), LangSet::instance().Error_AccountDisable_1_2());
+        tap("BTN-YES");
+        wait(1s);
+        EXPECT_EQ(screen(), "Login");
+        EXPECT_THAT(popUps(), IsEmpty());
+        EXPECT_THAT(speaker.playing(), IsEmpty());
+    }
+}
+
+TEST_F(Logout, AbandonsALevelThatIsStarting)
+{
+    logIn(amy);
+    tap("BTN-BOOK1");
+    school.setDisabled(amy.account);
+    WeeklyTableUpdate::instance().run(WeeklyTableUpdate::JobType::FullUpdate);
+    wait(500ms);
+    // The pop-up of the job keeps fingers away, so no pupil can do this; the root must cope all the same.
+    ProcessBox::instance().hide();
+    tap("level:0");
+    waitFor("DialogBox");
+    ASSERT_EQ(screen(), "LevelMenu");
+    tap("BTN-YES");
+    wait(10s);
+    EXPECT_EQ(screen(), "Login");
+    EXPECT_THAT(popUps(), IsEmpty());
+}

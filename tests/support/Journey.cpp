@@ -1,0 +1,188 @@
+#include "support/Journey.h"
+
+#include "support/Files.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+QtMessageHandler nextHandler = nullptr;
+
+void failOnQmlWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool fromQml = message.contains("qrc:") || message.contains("QQml") || message.contains("QQuick");
+    if (fromQml && type != QtDebugMsg) ADD_FAILURE() << message;
+    nextHandler(type, context, message);
+}
+
+QImage readSheetOnce(const QString &path)
+{
+    static QHash<QString, QImage> sheets;
+    if (!sheets.contains(path)) sheets.insert(path, readSheet(path));
+    return sheets.value(path);
+}
+
+[[noreturn]] void giveUp(const QString &what)
+{
+    QString scene = QStringList(QStringList{Player::screenName()} + Player::popUpNames()).join(" < ");
+    if (const QQuickItem *message = Player::find("message")) scene += ": " + message->property("text").toString();
+    throw std::runtime_error((what + "; the stage shows " + scene).toStdString());
+}
+
+/// The part of the event loop that the game relies on between two events.
+void deleteWhatHasClosed()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+Journey::Journey(quint32 seed) : random(seed)
+{
+    nextHandler = qInstallMessageHandler(failOnQmlWarning);
+    AssetManager::setSheetReader(readSheetOnce);
+
+    settings.restfulIP = FakeSchool::API_URL;
+    settings.signingKey = FakeSchool::SIGNING_KEY;
+    settings.storageDir = device.defaultStorageDir().absolutePath();
+    school.addPupil(amy);
+    school.addPupil(ben);
+    school.addBook(TestBook());
+}
+
+Journey::~Journey()
+{
+    killGame();
+    AssetManager::setSheetReader(readSheet);
+    qInstallMessageHandler(nextHandler);
+}
+
+void Journey::addSampleBooks()
+{
+    for (const int id : {1, 2}) {
+        const QString stem = QString(LEXORIN_BIN_DIR "/school/Book%1").arg(id);
+        school.addBook({id, readFile(stem + "-tables.zip"), readFile(stem + "-media.zip")});
+    }
+}
+
+void Journey::startGame()
+{
+    game.emplace(settings, stageSize);
+    waitFor("Login");
+    // Lets the window become exposed and active.
+    QCoreApplication::processEvents();
+}
+
+void Journey::restartGame()
+{
+    killGame();
+    startGame();
+}
+
+void Journey::sendToBackground()
+{
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
+}
+
+void Journey::bringToForeground()
+{
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+}
+
+void Journey::wait(Millis duration)
+{
+    clock.advance(duration);
+    deleteWhatHasClosed();
+}
+
+void Journey::waitUntil(const std::function<bool()> &reached, const QString &what, Millis limit)
+{
+    if (!clock.advanceUntil(reached, limit)) giveUp("waited in vain for " + what);
+    deleteWhatHasClosed();
+}
+
+void Journey::waitFor(const QString &view)
+{
+    waitUntil([&] { return screen() == view || popUps().contains(view); }, view);
+}
+
+void Journey::waitUntilIdle()
+{
+    waitUntil([] { return !ProcessBox::instance().isUp() && !ProgressBox::instance().isUp(); }, "the work to end",
+              10min);
+}
+
+QQuickItem &Journey::item(const QString &name)
+{
+    QQuickItem *found = Player::find(name);
+    if (!found) giveUp(name + " is not to be seen");
+    return *found;
+}
+
+QString Journey::marks(const QString &kind)
+{
+    QString looks;
+    while (const QQuickItem *view = Player::find(kind + ':' + QString::number(looks.size()))) {
+        const Mark::Look look = view->property("mark").value<Mark *>()->look();
+        looks += look == Mark::Look::Ticked ? 'x' : look == Mark::Look::Missed ? '-' : '.';
+    }
+    return looks;
+}
+
+void Journey::tap(const QString &name)
+{
+    Player::tapAt(Player::placeOf(item(name)).center());
+    deleteWhatHasClosed();
+}
+
+void Journey::type(const QString &input, const QString &keys)
+{
+    tap(input);
+    Player::pressKey(Qt::Key_A, Qt::ControlModifier);
+    Player::pressKey(Qt::Key_Backspace);
+    Player::typeKeys(keys);
+}
+
+void Journey::screenshot(const QString &name)
+{
+    const QDir folder(QString(LEXORIN_BIN_DIR "/../screenshots/%1x%2").arg(stageSize.width()).arg(stageSize.height()));
+    folder.mkpath(".");
+    constexpr int QUICK_COMPRESSION = 80;
+    EXPECT_TRUE(Player::look().save(folder.filePath(name + ".png"), nullptr, QUICK_COMPRESSION));
+}
+
+void Journey::tapLogIn(const Pupil &pupil)
+{
+    if (!game) startGame();
+    if (text("account") != pupil.account) type("account", pupil.account);
+    if (text("password") != pupil.password) type("password", pupil.password);
+    tap("BTN-LOGIN");
+}
+
+void Journey::reachBookMenu(const Pupil &pupil)
+{
+    tapLogIn(pupil);
+    waitUntilIdle();
+    if (sees("BTN-NO")) tap("BTN-YES");
+    waitFor("BookMenu");
+}
+
+void Journey::logIn(const Pupil &pupil)
+{
+    reachBookMenu(pupil);
+    closeStatusPopUps();
+}
+
+void Journey::closeStatusPopUps()
+{
+    for (const char *box : {"DailyCheckStatusBox", "WeeklyCheckStatusBox"}) {
+        if (popUps().endsWith(box)) tap("BTN-WEEKLY-CLOSE");
+    }
+}
+
+void Journey::logOut()
+{
+    tap("BTN-LOGOUT");
+    tap("BTN-YES");
+    waitFor("Login");
+}
