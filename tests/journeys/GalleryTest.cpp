@@ -132,5 +132,80 @@ TEST_P(Gallery, MenusOfABusyPupil)
     }
 }
 
+TEST_P(Gallery, AQuizFromTheCountdownToItsResult)
+{
+    logIn(amy);
+    openLevel(1);
+    look("quiz-countdown");
+    answerRight();
+    wait(600ms);
+    look("quiz-right");
+    answerWrong();
+    wait(600ms);
+    look("quiz-wrong");
+    waitForQuestion();
+    wait(8s);
+    look("quiz-last-seconds");
+    tap("BTN-STOP");
+    look("quiz-pause");
+    tap("BTN-CONTINUE");
+    finishQuiz(AllRight);
+    waitUntilIdle();
+    closeStatusPopUps();
+    look("quiz-result");
+    closeResult();
+
+    tap("BTN-BACK");
+    openRetryQuiz();
+    finishQuiz(AllWrong);
+    waitUntilIdle();
+    look("quiz-result-retry");
+}
+
+TEST_P(Gallery, EveryTypeOfQuestion)
+{
+    logIn(amy);
+    for (const QString &type : TestBook::QUESTION_TYPES) {
+        store().bookData()[1].limit[0] = {{"Stage", 1}, {"Unit", 1}, {"Time", 10}, {"Question", 1}, {"Type", type}};
+        openLevel(1);
+        waitForQuestion();
+        wait(3s);
+        look("question-" + type);
+        tap("BTN-STOP");
+        tap("BTN-EXIT");
+    }
+}
+
+TEST_P(Gallery, QuestionsWithLongWordsAndSentences)
+{
+    const QString sentence = "Every Wednesday my grandmother and I go to the _____ to buy vegetables for our dinner.";
+    const std::pair<QString, QString> quests[] = {{"EnglishToChinese", "internationalization"},
+                                                  {"Grouping", "strawberry, watermelon, pineapple, grapefruit"},
+                                                  {"Unscramble", "r e g i r f a r o t e r s"},
+                                                  {"FillInTheBlanks", sentence},
+                                                  {"ListenAndChoose", sentence}};
+    logIn(amy);
+    BookData &book = store().bookData()[1];
+    const VocabularyWord word = book.words.first();
+    for (const auto &[type, quest] : quests) {
+        book.limit[0] = {{"Stage", 1}, {"Unit", 1}, {"Time", 10}, {"Question", 1}, {"Type", type}};
+        book.questions = {{{"Book", 1},
+                           {"Unit", 1},
+                           {"Type", type},
+                           {"VocabularyNo", word.cell("VocabularyNo")},
+                           {"Picture", word.cell("Picture")},
+                           {"Quest", quest},
+                           {"Choice1", "jumpy piggy"},
+                           {"Choice2", "uncharacteristically"},
+                           {"Choice3", "No, thank you. I have already had enough to eat today."},
+                           {"Choice4", "國際化；使某件事物能通行於世界各國的過程"}}};
+        openLevel(1);
+        waitForQuestion();
+        look("question-long-" + type);
+        tap("BTN-STOP");
+        tap("BTN-EXIT");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, Gallery, testing::Values(QSize(540, 960), QSize(390, 844), QSize(768, 1024)),
                          [](const auto &info) { return "Width" + std::to_string(info.param.width()); });

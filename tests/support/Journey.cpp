@@ -2,6 +2,8 @@
 
 #include "support/Files.h"
 
+#include "support/QuizKey.h"
+
 #include <QGuiApplication>
 
 namespace {
@@ -185,4 +187,62 @@ void Journey::logOut()
     tap("BTN-LOGOUT");
     tap("BTN-YES");
     waitFor("Login");
+}
+
+void Journey::openLevel(int level)
+{
+    if (screen() == "BookMenu") tap("BTN-BOOK1");
+    waitFor("LevelMenu");
+    const QString button = QString("level:%1").arg(level - 1);
+    for (const char *turn : {"BTN-LEVELPRE", "BTN-LEVELNEXT"}) {
+        for (int page = 0; page < level && !sees(button) && sees(turn); ++page)
+            tap(turn);
+    }
+    tap(button);
+    waitFor("Evaluation");
+}
+
+void Journey::openRetryQuiz()
+{
+    tap("BTN-BREAK");
+    waitFor("BreakThrough");
+    tap("BTN-YES");
+    waitFor("Evaluation");
+}
+
+bool Journey::waitForQuestion()
+{
+    const auto isOver = [] { return popUps().contains("ResultViewer"); };
+    waitUntil([&] { return isOver() || (sees("option:0") && item("option:0").isEnabled()); }, "a question");
+    return !isOver();
+}
+
+void Journey::answer(bool right)
+{
+    if (!waitForQuestion()) giveUp("the quiz has no question left");
+    const int rightSlot = rightSlotOfShownQuestion(speaker.started());
+    if (rightSlot < 0) giveUp("the book has no such question");
+    tap(QString("option:%1").arg(right ? rightSlot : (rightSlot + 1) % 4));
+}
+
+void Journey::finishQuiz(Answers answers)
+{
+    for (int answered = 0; waitForQuestion(); ++answered)
+        answer(answered < answers.rightCount);
+}
+
+void Journey::closeResult()
+{
+    waitUntilIdle();
+    if (popUps().endsWith("DialogBox")) tap("BTN-YES");
+    closeStatusPopUps();
+    tap("BTN-EVALUATION-CLOSE");
+}
+
+void Journey::playLevel(int level, Answers answers)
+{
+    openLevel(level);
+    finishQuiz(answers);
+    closeResult();
+    waitFor("LevelMenu");
 }

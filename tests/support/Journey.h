@@ -18,6 +18,13 @@ protected:
     static inline const Pupil amy{"amy001", "apple123", "林小美", "Amy"};
     static inline const Pupil ben{"ben002", "banana456", "陳大文", "Ben"};
 
+    /// How a quiz is played: this many questions right, the rest wrong.
+    struct Answers {
+        int rightCount;
+    };
+    static constexpr Answers AllRight{std::numeric_limits<int>::max()};
+    static constexpr Answers AllWrong{0};
+
     explicit Journey(quint32 seed = 1);
     ~Journey() override;
 
@@ -68,6 +75,22 @@ protected:
     /// From the book menu.
     void logOut();
 
+    /// From the book menu or the level grid to the quiz's countdown. Levels count from 1.
+    void openLevel(int level);
+    /// The same from the book menu.
+    void openRetryQuiz();
+    /// Waits until the options take a tap; false if the result pane comes instead.
+    bool waitForQuestion();
+    /// Each waits for a question and taps an option at once.
+    void answerRight() { answer(true); }
+    void answerWrong() { answer(false); }
+    /// Answers what is left of the quiz, and stops as the result pane comes up and the upload begins.
+    void finishQuiz(Answers answers);
+    /// Waits for the upload, closes whatever notice or status it brings up, then closes the result pane.
+    void closeResult();
+    /// All of the above; ends on the level grid.
+    void playLevel(int level, Answers answers);
+
     static SOManager &store() { return SOManager::instance(); }
 
     ManualClock clock;
@@ -81,4 +104,7 @@ protected:
     Settings settings;
     QSize stageSize{540, 960};
     std::optional<Main> game;
+
+private:
+    void answer(bool right);
 };
