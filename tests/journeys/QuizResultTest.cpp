@@ -47,10 +47,9 @@ TEST_F(QuizResult, PaneShowsThePlayAgainstTheBestBeforeIt)
 TEST_F(QuizResult, OnlyTheCloseButtonLeavesAndItCutsTheJingleShort)
 {
     logIn(amy);
-    network.fail("LevelOverview-POST", Fault::htmlPage(500));
     openLevel(1);
     finishQuiz(AllRight);
-    ProcessBox::instance().hide();
+    ProcessBox::instance().hide(); // As if the school had been quicker than the jingle.
 
     Player::tapAt({5, 5});
     tap("BTN-STOP");

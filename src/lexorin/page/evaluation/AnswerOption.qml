@@ -28,9 +28,10 @@ SkinToggle {
         anchors.fill: parent
         anchors.leftMargin: 28
         anchors.rightMargin: 28
-        anchors.bottomMargin: 12
+        anchors.topMargin: 10
+        anchors.bottomMargin: 14
         text: option.text
-        size: 68
+        size: 72
     }
     FilePicture {
         objectName: "optionPicture:" + option.index

@@ -11,7 +11,7 @@ Item {
 
     signal replayWanted
 
-    width: 700
+    width: 680
     height: 550
 
     Sprite {
@@ -64,8 +64,10 @@ Item {
         LearntText {
             objectName: soundButton.visible ? "listeningText" : "questionText"
             anchors.centerIn: parent
+            // Clear of the chalk that lies at the board's foot.
+            anchors.verticalCenterOffset: -8
             width: 0.86 * board.width
-            height: 0.8 * board.height
+            height: 0.7 * board.height
             horizontalAlignment: soundButton.visible ? Text.AlignLeft : Text.AlignHCenter
             text: visible ? area.question.text : ""
             color: "white"

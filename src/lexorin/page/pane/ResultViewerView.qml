@@ -11,8 +11,8 @@ PanelPopUp {
     component Figure: Label {
         x: 220
         width: 200
-        height: 80
-        size: 60
+        height: 76
+        size: 56
     }
 
     background: "BG-RESULT"
