@@ -7,18 +7,20 @@
 #include <QTimer>
 
 /// Real time, delivered on Qt's event loop.
-class SystemClock final : public Clock {
+class SystemClock : public Clock {
 public:
     SystemClock();
 
     Millis elapsed() const override { return Millis(_sinceStart.elapsed()); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 
+protected:
+    void offload(Call work, Call done) override;
+    void callDue();
+
 private:
     void onScheduled() override { armAlarm(); }
-    void offload(Call work, Call done) override;
     void armAlarm();
-    void callDue();
 
     QElapsedTimer _sinceStart;
     QTimer _alarm;

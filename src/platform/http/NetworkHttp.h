@@ -6,7 +6,7 @@ class QNetworkAccessManager;
 
 /// The real network: http and https only, with no cookies and no cache.
 /// Nothing is set up before the first request, which keeps it out of the launch; `networkChanged` starts then too.
-class NetworkHttp final : public Http {
+class NetworkHttp : public Http {
 public:
     NetworkHttp();
     ~NetworkHttp() override;
