@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QScreen>
 
 #include <cstdio>
@@ -40,6 +41,20 @@ QSize defaultWindowSize()
     return QSize(9, 16).scaled(QGuiApplication::primaryScreen()->availableSize().shrunkBy(FRAME), Qt::KeepAspectRatio);
 }
 
+QDir storageFolder(const Settings &settings)
+{
+    const QDir folder = settings.storageDir.isEmpty() ? Device::instance().defaultStorageDir() : settings.storageDir;
+    folder.mkpath(".");
+    return folder;
+}
+
+/// A lock that merely cannot be written, as on a full disk, keeps nobody from playing.
+bool isHeldElsewhere(QLockFile &lock)
+{
+    lock.setStaleLockTime(0);
+    return !lock.tryLock(1s) && lock.error() == QLockFile::LockFailedError;
+}
+
 int fail(const char *reason)
 {
     std::fprintf(stderr, "lexorin: %s\n", reason);
@@ -56,6 +71,10 @@ try {
     if (!hasDisplay()) return fail("there is no display to show the game on");
 
     const QGuiApplication application(argc, argv);
+    QLockFile storageLock(storageFolder(settings).filePath("lexorin.lock"));
+    if (isHeldElsewhere(storageLock))
+        return fail("the game is already running, and only one copy can keep the records");
+
     SystemClock clock;
     Random random;
     KeychainSecretStore keyStore;

@@ -70,3 +70,33 @@ TEST_F(Logout, AbandonsALevelThatIsStarting)
     EXPECT_EQ(screen(), "Login");
     EXPECT_THAT(popUps(), IsEmpty());
 }
+
+TEST_F(Logout, NothingOfOnePupilReachesTheNext)
+{
+    logIn(amy);
+    tap("BTN-BOOK1");
+    playLevel(1, AllRight);
+    network.cut();
+    playLevel(2, AllWrong);
+    network.restore();
+    tap("BTN-BACK");
+    logOut();
+
+    logIn(ben);
+    EXPECT_EQ(store().selectedLearnData().pass, 0);
+    EXPECT_THAT(store().selectedLearnData().wrongwords, IsEmpty());
+    tap("BTN-WEEKLY");
+    EXPECT_THAT(text("student").toStdString(), testing::StartsWith(" Ben "));
+    EXPECT_EQ(text("progress:0"), "0");
+    tap("BTN-BACK");
+    tap("BTN-BOOK1");
+    playLevel(1, AllWrong);
+    EXPECT_EQ(school.history(ben.account).size(), 1);
+    EXPECT_EQ(school.history(amy.account).size(), 1);
+
+    tap("BTN-BACK");
+    logOut();
+    logIn(amy);
+    EXPECT_EQ(school.history(amy.account).size(), 2);
+    EXPECT_EQ(school.passedLevel(ben.account, 1), 0);
+}

@@ -5,6 +5,7 @@
 #include "support/QuizKey.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -12,7 +13,7 @@ QtMessageHandler nextHandler = nullptr;
 
 void failOnQmlWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    const bool fromQml = message.contains("qrc:") || message.contains("QQml") || message.contains("QQuick");
+    const bool fromQml = message.contains(QRegularExpression("qrc:|QQml|QQuick|QFont|QImage|QPainter"));
     if (fromQml && type != QtDebugMsg) ADD_FAILURE() << message;
     nextHandler(type, context, message);
 }

@@ -25,7 +25,8 @@ Item {
     ProgressBar {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 0.8 * view.height
-        scale: 0.9 * logo.paintedWidth / width
+        width: 0.9 * logo.paintedWidth
+        height: implicitHeight * width / implicitWidth
         visible: view.splash.barShown
         value: view.splash.progress
     }

@@ -15,11 +15,12 @@ class WeeklyTable : public Screen {
     Q_PROPERTY(QString rewardCoins MEMBER _rewardCoins NOTIFY refreshed)
     Q_PROPERTY(QStringList targets MEMBER _targets NOTIFY refreshed)
     Q_PROPERTY(QStringList progress MEMBER _progress NOTIFY refreshed)
-    Q_PROPERTY(QList<Mark *> dayMarks MEMBER _dayMarks CONSTANT)
-    Q_PROPERTY(QList<Mark *> taskMarks MEMBER _taskMarks CONSTANT)
 public:
     explicit WeeklyTable(AssetHolder &main);
     void run() override;
+
+    Q_INVOKABLE Mark *dayMark(int day) const { return _dayMarks[day]; }
+    Q_INVOKABLE Mark *taskMark(int task) const { return _taskMarks[task]; }
 
 public slots:
     void back() { send({ACTIVE_BACK}); }

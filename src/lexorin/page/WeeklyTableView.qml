@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lexorin.Display
 import Lexorin.Ui
@@ -68,7 +70,7 @@ CoverPage {
             x: 268 + 96 * index
             y: 630
             texture: "BTN-DALIY-CHECK-3"
-            mark: view.screen.dayMarks[index]
+            mark: view.screen.dayMark(index)
         }
     }
     Repeater {
@@ -80,7 +82,7 @@ CoverPage {
             spacing: 10
             wellWidth: 155
             textSize: 42
-            mark: view.screen.taskMarks[index]
+            mark: view.screen.taskMark(index)
             target: view.screen.targets[index]
             progress: view.screen.progress[index]
         }

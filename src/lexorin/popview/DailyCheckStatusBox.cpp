@@ -11,11 +11,11 @@ void DailyCheckStatusBox::close()
 
 void DailyCheckStatusBox::fill(WeekTable &week)
 {
-    for (int day = 0; day < marks().size(); ++day) {
+    for (int day = 0; day < markCount(); ++day) {
         if (day == week.day)
-            marks()[day]->tick([this] { playCoins(&WeekTable::dailyNeedShowAfterCoin); });
+            mark(day)->tick([this] { playCoins(&WeekTable::dailyNeedShowAfterCoin); });
         else
-            marks()[day]->setLook(dayLook(week.user_login, day, week.day));
+            mark(day)->setLook(dayLook(week.user_login, day, week.day));
     }
     setFigures(week.login_zt, week.dailyNeedShowBeforeCoin);
 

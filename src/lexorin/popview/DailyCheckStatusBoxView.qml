@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lexorin.Display
 import Lexorin.Ui
@@ -23,7 +25,7 @@ StatusPanel {
             x: index < 4 ? 56 + 120 * index : 116 + 120 * (index - 4)
             y: index < 4 ? 132 : 262
             texture: "BTN-DALIY-CHECK-3"
-            mark: view.box.marks[index]
+            mark: view.box.mark(index)
         }
     }
     ClipView {

@@ -14,8 +14,8 @@ Item {
         SkinToggle {
             id: music
             skin: "BTN-Music"
-            onSkin: "BTN-MusicOn"
-            offSkin: "BTN-MusicOff"
+            selectedSkin: "BTN-MusicOn"
+            unselectedSkin: "BTN-MusicOff"
             x: 80
             y: 160
             selected: view.box.musicOn
@@ -24,8 +24,8 @@ Item {
         SkinToggle {
             id: sound
             skin: "BTN-Sound"
-            onSkin: "BTN-SoundOn"
-            offSkin: "BTN-SoundOff"
+            selectedSkin: "BTN-SoundOn"
+            unselectedSkin: "BTN-SoundOff"
             x: 340
             y: 160
             selected: view.box.soundOn

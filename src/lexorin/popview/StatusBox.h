@@ -10,7 +10,6 @@ class StatusBox : public PopUp {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Only its two kinds exist")
-    Q_PROPERTY(QList<Mark *> marks READ marks CONSTANT)
     Q_PROPERTY(QString reward READ reward NOTIFY changed)
     Q_PROPERTY(QString total READ total NOTIFY changed)
     /// Null unless the coin animation runs.
@@ -21,7 +20,7 @@ public:
     void show();
     void hide();
 
-    const QList<Mark *> &marks() const { return _marks; }
+    Q_INVOKABLE Mark *mark(int index) const { return _marks[index]; }
     QString reward() const { return _reward; }
     QString total() const { return _total; }
     Clip *coins() const { return _coins.isPlaying() ? &_coins : nullptr; }
@@ -36,6 +35,7 @@ protected:
     /// The clips are named `kind` followed by "-Check" and the mark's index, and by "-Coin".
     StatusBox(const ClipLibrary &clips, const QString &kind, int markCount);
 
+    int markCount() const { return int(_marks.size()); }
     virtual void fill(WeekTable &week) = 0;
     void setFigures(WeekTable::Figure reward, WeekTable::Figure total);
     /// The total becomes the week table's `after` once the coins have fallen.

@@ -21,13 +21,13 @@ void WeeklyCheckStatusBox::setStatuses(const QString &before, const QString &aft
 void WeeklyCheckStatusBox::fill(WeekTable &week)
 {
     _newlyMet.clear();
-    for (int task = 0; task < marks().size(); ++task) {
+    for (int task = 0; task < markCount(); ++task) {
         if (_beforeStatus.mid(task, 1) == u"1")
-            marks()[task]->setLook(Mark::Look::Ticked);
+            mark(task)->setLook(Mark::Look::Ticked);
         else if (_afterStatus.mid(task, 1) == u"1")
-            _newlyMet.append(marks()[task]);
+            _newlyMet.append(mark(task));
         else
-            marks()[task]->setLook(Mark::Look::Missed);
+            mark(task)->setLook(Mark::Look::Missed);
     }
     setFigures(week.reward_zt, week.weeklyNeedShowBeforeCoin);
     _targets = taskTargets(week);

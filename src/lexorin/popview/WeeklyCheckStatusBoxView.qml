@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Lexorin.Display
 import Lexorin.Ui
@@ -21,7 +23,7 @@ StatusPanel {
             spacing: 8
             wellWidth: 115
             textSize: 32
-            mark: view.box.marks[index]
+            mark: view.box.mark(index)
             target: view.box.targets[index]
             progress: view.box.progress[index]
         }

@@ -14,7 +14,9 @@ Sprite {
 
     readonly property int margin: 40
     readonly property int gap: 24
-    readonly property real frameHeight: 2 * margin + heading.height + 2 * gap + buttonRow.height
+    /// The picture's lower lip takes this much more.
+    readonly property int lip: 14
+    readonly property real frameHeight: 2 * margin + lip + heading.height + 2 * gap + buttonRow.height
 
     texture: "BG-DIALOG"
     border: 64
@@ -54,6 +56,10 @@ Sprite {
                 id: message
                 objectName: "message"
                 width: heading.width
+                // Two lines are evened out, so that the second is not left with a single character.
+                leftPadding: unwrapped.lineCount === 1 && unwrapped.implicitWidth > width
+                             ? Math.max(0, width - unwrapped.implicitWidth / 2 - 2 * size) / 2 : 0
+                rightPadding: leftPadding
                 size: 50
                 bold: false
                 wrapMode: Text.Wrap
@@ -63,7 +69,7 @@ Sprite {
         Row {
             id: buttonRow
             anchors.horizontalCenter: parent.horizontalCenter
-            y: alert.height - alert.margin - height
+            y: alert.height - alert.margin - alert.lip - height
             spacing: 10 / alert.scale
         }
     ]

@@ -35,8 +35,8 @@ SkinButton {
     SkinToggle {
         id: star
         objectName: "star:" + row.slot
-        offSkin: "BTN-STAR-0"
-        onSkin: "BTN-STAR-1"
+        unselectedSkin: "BTN-STAR-0"
+        selectedSkin: "BTN-STAR-1"
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter

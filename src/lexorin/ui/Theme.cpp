@@ -3,7 +3,8 @@
 QFont Theme::font(int pixelSize, bool bold) const
 {
     QFont font(QStringList{"Andika", "Noto Sans CJK TC"});
-    font.setPixelSize(pixelSize);
+    // A size that follows a picture's height is 0 until the picture is set.
+    font.setPixelSize(std::max(1, pixelSize));
     font.setBold(bold);
     // Views are scaled as a whole, and hinted advances would come out uneven.
     font.setHintingPreference(QFont::PreferNoHinting);

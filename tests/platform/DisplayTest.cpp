@@ -1,0 +1,162 @@
+#include "platform/display/Tween.h"
+#include "platform/display/asset/AssetManager.h"
+#include "platform/display/asset/ClipLibrary.h"
+#include "platform/display/item/FilePicture.h"
+#include "support/Files.h"
+#include "support/ManualClock.h"
+#include "support/Printers.h"
+#include "support/ZipBuilder.h"
+
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using testing::ElementsAre;
+
+class Display : public testing::Test {
+protected:
+    /// A sheet of 8 x 4 pixels whose left half is `left` and whose right half is `right`.
+    QString writeAtlas(const QString &name, const QByteArray &entries, QColor left = Qt::red, QColor right = Qt::blue)
+    {
+        QImage sheet(8, 4, QImage::Format_ARGB32);
+        for (int pixel = 0; pixel < 32; ++pixel)
+            sheet.setPixelColor(pixel % 8, pixel / 8, pixel % 8 < 4 ? left : right);
+        sheet.save(folder.filePath(name + ".png"));
+        writeFile(folder.filePath(name + ".xml"), "<TextureAtlas>" + entries + "</TextureAtlas>");
+        return folder.filePath(name + ".xml");
+    }
+
+    static QByteArray entry(const QByteArray &name, int x, int width = 4)
+    {
+        return QString(R"(<SubTexture name="%1" x="%2" y="0" width="%3" height="4"/>)")
+            .arg(name)
+            .arg(x)
+            .arg(width)
+            .toUtf8();
+    }
+
+    void load(const QStringList &descriptors)
+    {
+        for (const QString &descriptor : descriptors)
+            assets.enqueue(descriptor);
+        assets.loadQueue([this](double ratio) { reports.append(ratio); });
+        clock.advance(0ms);
+    }
+
+    /// Ten empty frames, at ten frames a second.
+    Clip &loadClip()
+    {
+        const QByteArray lottie = R"({"v":"5.5.2","fr":10,"ip":0,"op":10,"w":40,"h":20,"layers":[)"
+                                  R"({"ty":4,"ip":0,"op":10,"st":0,"ks":{},"shapes":[]}]})";
+        writeFile(folder.filePath("Blink.zip"), makeZip({{"Blink.json", lottie}}));
+        clips.convert({folder.filePath("Blink.zip")}, [](double) {});
+        clock.advance(0ms);
+        return *clips["Blink"];
+    }
+
+    QTemporaryDir folder;
+    ManualClock clock;
+    AssetManager assets;
+    ClipLibrary clips;
+    QList<double> reports;
+};
+
+TEST_F(Display, TexturesAreFoundByNameAndByPrefixAcrossSheetsUntilPurged)
+{
+    load({writeAtlas("one", entry("run2", 4) + entry("rush", 0)), writeAtlas("two", entry("run1", 0, 3))});
+    EXPECT_THAT(reports, ElementsAre(0.5, 1));
+    EXPECT_EQ(AssetManager::texture("run2").pixelColor(0, 3), QColor(Qt::blue));
+
+    const QList<QImage> frames = AssetManager::textures("run");
+    ASSERT_EQ(frames.size(), 2);
+    EXPECT_EQ(frames[0].width(), 3);
+
+    assets.purge();
+    EXPECT_TRUE(AssetManager::texture("run2").isNull());
+    EXPECT_EQ(frames[1].pixelColor(3, 3), QColor(Qt::blue)) << "a texture in use keeps its sheet";
+}
+
+TEST_F(Display, MissingOrDamagedFileEndsTheProgramAndIsNamed)
+{
+    const auto failure = testing::ExitedWithCode(EXIT_FAILURE);
+    EXPECT_EXIT(load({folder.filePath("absent.xml")}), failure, "absent.png is missing or damaged");
+    EXPECT_EXIT(load({writeAtlas("outside", entry("run", 6))}), failure, "outside.xml is missing or damaged");
+    EXPECT_EXIT(load({writeAtlas("cut", "<SubTexture ")}), failure, "cut.xml is missing or damaged");
+
+    writeFile(folder.filePath("Junk.zip"), makeZip({{"Junk.json", "{}"}}));
+    clips.convert({folder.filePath("Junk.zip")}, [](double) {});
+    EXPECT_EXIT(clock.advance(0ms), failure, "Junk.zip is missing or damaged");
+}
+
+TEST_F(Display, ClipCountsFromOneAndCompletesOnceOnItsLastFrame)
+{
+    Clip &clip = loadClip();
+    const QSignalSpy completions(&clip, &Clip::complete);
+    for (const auto &[asked, shown] : {std::pair{0, 1}, {4, 4}, {11, 10}}) {
+        clip.gotoAndStop(asked);
+        EXPECT_EQ(clip.currentFrame(), shown);
+    }
+
+    clip.playOnce();
+    clock.advance(450ms);
+    clip.stop();
+    clock.advance(5s);
+    EXPECT_EQ(clip.currentFrame(), 5);
+    clip.play();
+    clock.advance(5s);
+    EXPECT_EQ(clip.currentFrame(), 10);
+    EXPECT_EQ(completions.size(), 1);
+}
+
+TEST_F(Display, CopyOfAClipPlaysOnItsOwn)
+{
+    Clip &original = loadClip();
+    clips.copy("Blink", "Blink0");
+    Clip &copy = *clips["Blink0"];
+    const QSignalSpy completions(&copy, &Clip::complete);
+    copy.setFrameRate(20);
+    copy.playLooping();
+    clock.advance(1125ms);
+    EXPECT_EQ(copy.currentFrame(), 3);
+    EXPECT_EQ(completions.size(), 0);
+    EXPECT_EQ(original.currentFrame(), 1);
+}
+
+TEST_F(Display, HeldTweenRunsOnFromWhereItStood)
+{
+    Tween tween;
+    double value = -1;
+    int endings = 0;
+    tween.start(
+        {160ms, 320ms, QEasingCurve::Linear}, [&](double now) { value = now; }, [&] { ++endings; });
+    clock.advance(160ms);
+    EXPECT_EQ(value, 0);
+    clock.advance(160ms);
+    tween.hold();
+    clock.advance(1600ms);
+    EXPECT_EQ(value, 0.5);
+    tween.resume();
+    clock.advance(160ms);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(endings, 1);
+}
+
+TEST_F(Display, PictureIsFittedIntoItsBoxAndCutToItsMask)
+{
+    load({writeAtlas("mask", entry("leftHalf", 0, 8), Qt::white, Qt::transparent)});
+    writeAtlas("picture", {}, Qt::red, Qt::red);
+
+    QQuickWindow window;
+    window.setColor(Qt::green);
+    window.resize(80, 80);
+    FilePicture picture(window.contentItem());
+    picture.setSize({80, 80});
+    picture.setProperty("mask", "leftHalf");
+    picture.setPath(folder.filePath("picture.png"));
+    clock.advance(0ms);
+
+    const QImage seen = window.grabWindow();
+    EXPECT_EQ(seen.pixelColor(10, 40), QColor(Qt::red));
+    EXPECT_EQ(seen.pixelColor(70, 40), QColor(Qt::green)) << "masked";
+    EXPECT_EQ(seen.pixelColor(10, 10), QColor(Qt::green)) << "above the fitted picture";
+}
