@@ -4,6 +4,7 @@
 #include "utils/ScreenSetup.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 
 namespace {
 
@@ -31,6 +32,7 @@ Main::Main(const Settings &settings, QSize stageSize)
 
     QQuickWindow &window = _stage.window();
     window.setTitle("Lexorin");
+    window.setIcon(QIcon(":/builtin/splash-logo.png"));
     window.setMinimumSize(stageSize);
     window.setMaximumSize(stageSize);
     window.show();

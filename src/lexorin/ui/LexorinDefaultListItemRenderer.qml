@@ -13,6 +13,8 @@ SkinButton {
 
     objectName: "row:" + slot
     skin: "BG-WORD"
+    normalSkin: hovered ? pressedSkin : skin + "-1"
+    hoverEnabled: true
 
     Label {
         id: numberLabel
