@@ -55,17 +55,17 @@ void Main::updateActivity()
     const QWindow::Visibility visibility = _stage.window().visibility();
     const bool isActive = !_isSuspended && visibility != QWindow::Hidden && visibility != QWindow::Minimized;
     if (std::exchange(_isActive, isActive) == isActive) return;
-    isActive ? activate() : deactivate();
+    isActive ? triggerActivateHandler() : triggerDeactivateHandler();
 }
 
-void Main::deactivate()
+void Main::triggerDeactivateHandler()
 {
     _sounds.processDeactivate();
     _root->setInBackground(true);
     _renderingStop.start(RENDERING_STOP_DELAY, [this] { _stage.setRenderingSuspended(true); });
 }
 
-void Main::activate()
+void Main::triggerActivateHandler()
 {
     _renderingStop.stop();
     _stage.setRenderingSuspended(false);

@@ -22,8 +22,8 @@ public:
 private:
     void followApplicationState(Qt::ApplicationState state);
     void updateActivity();
-    void deactivate();
-    void activate();
+    void triggerDeactivateHandler();
+    void triggerActivateHandler();
 
     // Each may use those above it.
     LangSet _lang;

@@ -79,7 +79,7 @@ void LexorinApp::start()
     _popUps->setting.init();
     _popUps->daily.init();
     _popUps->weekly.init();
-    showLogin();
+    controlLogin();
     music(LOGIN_MUSIC, PLAY);
     _splash.reset();
 }
@@ -105,33 +105,33 @@ void LexorinApp::show(Handler handler)
     last->deleteLater();
 }
 
-void LexorinApp::showLogin()
+void LexorinApp::controlLogin()
 {
-    show<Login>(&LexorinApp::onLogin);
+    show<Login>(&LexorinApp::triggerLoginActionHandler);
 }
 
-void LexorinApp::showBookMenu()
+void LexorinApp::controlBookMenu()
 {
     storeOpenLevel(0);
-    show<BookMenu>(&LexorinApp::onBookMenu);
+    show<BookMenu>(&LexorinApp::triggerBookMenuActionHandler);
 }
 
-void LexorinApp::showLevelMenu()
+void LexorinApp::controlLevelMenu()
 {
-    show<LevelMenu>(&LexorinApp::onLevelMenu);
+    show<LevelMenu>(&LexorinApp::triggerLevelMenuActionHandler);
 }
 
-void LexorinApp::showLibrary()
+void LexorinApp::controlLibrary()
 {
-    show<Library>(&LexorinApp::onLibrary);
+    show<Library>(&LexorinApp::triggerLibraryActionHandler);
 }
 
-void LexorinApp::onLogin(const ScreenAction &action)
+void LexorinApp::triggerLoginActionHandler(const ScreenAction &action)
 {
     checkUserData(action.account, action.password, action.remoteData);
 }
 
-void LexorinApp::onBookMenu(const ScreenAction &action)
+void LexorinApp::triggerBookMenuActionHandler(const ScreenAction &action)
 {
     if (action.active == ACTIVE_LOGOUT) {
         logOut();
@@ -139,62 +139,62 @@ void LexorinApp::onBookMenu(const ScreenAction &action)
     }
     click();
     switch (action.active) {
-    case ACTIVE_OPEN: return showLevelMenu();
-    case ACTIVE_SCHEDULE: return show<Schedule>(&LexorinApp::onBackToBookMenu);
-    case ACTIVE_LIBRARY: return showLibrary();
-    case ACTIVE_WEEKLY: return show<WeeklyTable>(&LexorinApp::onBackToBookMenu);
+    case ACTIVE_OPEN: return controlLevelMenu();
+    case ACTIVE_SCHEDULE: return show<Schedule>(&LexorinApp::triggerBoardActionHandler);
+    case ACTIVE_LIBRARY: return controlLibrary();
+    case ACTIVE_WEEKLY: return show<WeeklyTable>(&LexorinApp::triggerBoardActionHandler);
     case ACTIVE_BREAKTHROUGH:
         music(MENU_MUSIC, PAUSE);
         music(RETRY_MUSIC, PLAY);
-        return show<BreakThrough>(&LexorinApp::onBreakThrough);
+        return show<BreakThrough>(&LexorinApp::triggerBreakThroughActionHandler);
     default: return;
     }
 }
 
-void LexorinApp::onLevelMenu(const ScreenAction &action)
+void LexorinApp::triggerLevelMenuActionHandler(const ScreenAction &action)
 {
     click();
-    if (action.active == ACTIVE_BACK) return showBookMenu();
+    if (action.active == ACTIVE_BACK) return controlBookMenu();
     music(MENU_MUSIC, PAUSE);
-    startLevel(action.level + 1);
+    loadQuestionAssets(action.level + 1);
 }
 
-void LexorinApp::onBreakThrough(const ScreenAction &action)
+void LexorinApp::triggerBreakThroughActionHandler(const ScreenAction &action)
 {
     click();
     music(RETRY_MUSIC, PAUSE);
-    if (action.active == ACTIVE_YES) return startLevel(RETRY_QUIZ);
+    if (action.active == ACTIVE_YES) return loadQuestionAssets(RETRY_QUIZ);
     music(MENU_MUSIC, RESUME_BY_PROPS);
-    showBookMenu();
+    controlBookMenu();
 }
 
-void LexorinApp::onBackToBookMenu(const ScreenAction &)
+void LexorinApp::triggerBoardActionHandler(const ScreenAction &)
 {
     click();
-    showBookMenu();
+    controlBookMenu();
 }
 
-void LexorinApp::onLibrary(const ScreenAction &action)
+void LexorinApp::triggerLibraryActionHandler(const ScreenAction &action)
 {
     click();
-    if (action.active == ACTIVE_BACK) return showBookMenu();
+    if (action.active == ACTIVE_BACK) return controlBookMenu();
     SoundResManager::instance().controlVol(MENU_MUSIC);
     switch (action.active) {
-    case ACTIVE_VOCABULARY: return show<VocabularyMenu>(&LexorinApp::onWordList);
-    case ACTIVE_DICTIONARY: return show<DictionaryMenu>(&LexorinApp::onWordList);
-    case ACTIVE_WRONGWORD: return show<WrongWordMenu>(&LexorinApp::onWordList);
+    case ACTIVE_VOCABULARY: return show<VocabularyMenu>(&LexorinApp::triggerVocabularyMenuActionHandler);
+    case ACTIVE_DICTIONARY: return show<DictionaryMenu>(&LexorinApp::triggerVocabularyMenuActionHandler);
+    case ACTIVE_WRONGWORD: return show<WrongWordMenu>(&LexorinApp::triggerVocabularyMenuActionHandler);
     default: return;
     }
 }
 
-void LexorinApp::onWordList(const ScreenAction &)
+void LexorinApp::triggerVocabularyMenuActionHandler(const ScreenAction &)
 {
     click();
     SoundResManager::instance().controlVol(MENU_MUSIC);
-    showLibrary();
+    controlLibrary();
 }
 
-void LexorinApp::onEvaluation(const ScreenAction &action)
+void LexorinApp::triggerEvaluationActionHandler(const ScreenAction &action)
 {
     if (action.active == REPORT_BACK) {
         _popUps->process.show(LangSet::instance().Weekly_Data_Update());
@@ -203,7 +203,7 @@ void LexorinApp::onEvaluation(const ScreenAction &action)
     music(QUIZ_MUSIC, STOP);
     music(RESULT_MUSIC, STOP);
     music(MENU_MUSIC, RESUME_BY_PROPS);
-    action.level == RETRY_QUIZ ? showBookMenu() : showLevelMenu();
+    action.level == RETRY_QUIZ ? controlBookMenu() : controlLevelMenu();
 }
 
 void LexorinApp::checkUserData(const QString &account, const QString &pw, const RemoteData &remoteData)
@@ -228,11 +228,11 @@ void LexorinApp::callIntroBookMenu()
     music(MENU_MUSIC, PLAY);
     UsageTimeClock::instance().run();
     if (_inBackground) UsageTimeClock::instance().pause(false);
-    showBookMenu();
+    controlBookMenu();
     WeeklyTableUpdate::showDueStatus();
 }
 
-void LexorinApp::startLevel(int level)
+void LexorinApp::loadQuestionAssets(int level)
 {
     storeOpenLevel(level);
     _isStartingLevel = true;
@@ -240,16 +240,16 @@ void LexorinApp::startLevel(int level)
     QuestionResManager::instance().load(
         [this] {
             _popUps->progress.show3();
-            _quizDelay.start(GO_TIME, [this] { showEvaluation(); });
+            _quizDelay.start(GO_TIME, [this] { controlEvaluation(); });
         },
         [this](double ratio) { _popUps->progress.show2(ratio); });
 }
 
-void LexorinApp::showEvaluation()
+void LexorinApp::controlEvaluation()
 {
     _isStartingLevel = false;
     _popUps->progress.hide();
-    show<Evaluation>(&LexorinApp::onEvaluation);
+    show<Evaluation>(&LexorinApp::triggerEvaluationActionHandler);
     if (_inBackground) pauseEvaluation();
 }
 
@@ -265,7 +265,7 @@ void LexorinApp::logOut()
     GameDataUpload::instance().logOut();
     WeeklyTableUpdate::instance().logOut();
     _popUps->hideAll();
-    if (!qobject_cast<Login *>(_screen)) showLogin();
+    if (!qobject_cast<Login *>(_screen)) controlLogin();
 
     _isStartingLevel = false;
     _quizDelay.stop();

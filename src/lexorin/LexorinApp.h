@@ -26,25 +26,26 @@ private:
 
     template <class NextScreen>
     void show(Handler handler);
-    void showLogin();
-    void showBookMenu();
-    void showLevelMenu();
-    void showLibrary();
+    void controlLogin();
+    void controlBookMenu();
+    void controlLevelMenu();
+    void controlLibrary();
 
-    void onLogin(const ScreenAction &action);
-    void onBookMenu(const ScreenAction &action);
-    void onLevelMenu(const ScreenAction &action);
-    void onBreakThrough(const ScreenAction &action);
-    void onBackToBookMenu(const ScreenAction &action);
-    void onLibrary(const ScreenAction &action);
-    void onWordList(const ScreenAction &action);
-    void onEvaluation(const ScreenAction &action);
+    void triggerLoginActionHandler(const ScreenAction &action);
+    void triggerBookMenuActionHandler(const ScreenAction &action);
+    void triggerLevelMenuActionHandler(const ScreenAction &action);
+    void triggerBreakThroughActionHandler(const ScreenAction &action);
+    /// For the trophy schedule and the weekly board, which only lead back.
+    void triggerBoardActionHandler(const ScreenAction &action);
+    void triggerLibraryActionHandler(const ScreenAction &action);
+    void triggerVocabularyMenuActionHandler(const ScreenAction &action);
+    void triggerEvaluationActionHandler(const ScreenAction &action);
 
     void checkUserData(const QString &account, const QString &pw, const RemoteData &remoteData);
     void callIntroBookMenu();
 
-    void startLevel(int level);
-    void showEvaluation();
+    void loadQuestionAssets(int level);
+    void controlEvaluation();
     void pauseEvaluation();
 
     void logOut();

@@ -24,7 +24,7 @@ void RESTfulService::addQueue(RestRequest request, bool isUnshift)
 
 void RESTfulService::clear()
 {
-    abandonTransfer();
+    stopURLLoaderProcess();
     _inFlight.reset();
     _queue.clear();
     _queueCheck.stop();
@@ -42,35 +42,35 @@ void RESTfulService::checkQueue()
     _queue.pop_front();
     _dispatchTime = Clock::instance().now().toMSecsSinceEpoch();
     _tryCount = 0;
-    sendAttempt();
+    run();
 }
 
-void RESTfulService::sendAttempt()
+void RESTfulService::run()
 {
     const RestAttempt attempt{_inFlight->credentials, _inFlight->data, _token, _dispatchTime, _tryCount};
     _transfer = Http::instance().send(buildHttpRequest(_inFlight->command, _identity, attempt),
-                                      {.status = [this](int status) { onStatus(status); },
+                                      {.status = [this](int status) { httpStatusHandler(status); },
                                        .progress = {},
-                                       .finished = [this](const QByteArray &body) { onBody(body); },
+                                       .finished = [this](const QByteArray &body) { loaderCompleteHandler(body); },
                                        .failed = [this] { finish(RestStatus::StatusError); }});
-    _wait.start(PATIENCE, [this] { onSilence(); });
+    _wait.start(PATIENCE, [this] { triggerPingTimeoutHandler(); });
 }
 
-void RESTfulService::onStatus(int status)
+void RESTfulService::httpStatusHandler(int status)
 {
     if (!carriesAnswer(status)) return finish(RestStatus::StatusError);
     _wait.start(PATIENCE, [this] { finish(RestStatus::Timeout); });
 }
 
-void RESTfulService::onSilence()
+void RESTfulService::triggerPingTimeoutHandler()
 {
     if (_tryCount == MAX_RESENDS) return finish(RestStatus::Timeout);
-    abandonTransfer();
+    stopURLLoaderProcess();
     ++_tryCount;
-    _wait.start(PACING, [this] { sendAttempt(); });
+    _wait.start(PACING, [this] { run(); });
 }
 
-void RESTfulService::onBody(const QByteArray &body)
+void RESTfulService::loaderCompleteHandler(const QByteArray &body)
 {
     const auto answer = ServerAnswer::parse(body);
     if (!answer) return finish(RestStatus::StatusError);
@@ -84,13 +84,13 @@ void RESTfulService::onBody(const QByteArray &body)
 
 void RESTfulService::finish(RestStatus status, const ServerAnswer &answer)
 {
-    abandonTransfer();
+    stopURLLoaderProcess();
     const RestCallback callBack = std::exchange(_inFlight, std::nullopt)->callBack;
     if (status != RestStatus::NoToken && answer.code != ResultCode::Failed) scheduleCheck();
     callBack(status, answer);
 }
 
-void RESTfulService::abandonTransfer()
+void RESTfulService::stopURLLoaderProcess()
 {
     _wait.stop();
     _transfer.reset();

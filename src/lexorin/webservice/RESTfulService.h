@@ -44,12 +44,12 @@ public:
 private:
     void scheduleCheck();
     void checkQueue();
-    void sendAttempt();
-    void onStatus(int status);
-    void onSilence();
-    void onBody(const QByteArray &body);
+    void run();
+    void httpStatusHandler(int status);
+    void triggerPingTimeoutHandler();
+    void loaderCompleteHandler(const QByteArray &body);
     void finish(RestStatus status, const ServerAnswer &answer = {});
-    void abandonTransfer();
+    void stopURLLoaderProcess();
 
     ClientIdentity _identity;
     QString _token;

@@ -63,9 +63,9 @@ void WeeklyTableUpdate::check()
     _session.begin(_credentials, policy());
     // On stale figures, last week's tasks would claim this week's reward.
     if (_workObj->type == JobType::HalfUpdate && !_figuresAreStale)
-        postResults();
+        callEvaluationSuccessHistoryUpdate();
     else
-        fetchTable();
+        callWeekTableGet();
 }
 
 ServerSession::Policy WeeklyTableUpdate::policy()
@@ -79,7 +79,7 @@ ServerSession::Policy WeeklyTableUpdate::policy()
             .stopped = [this](ServerSession::Stop stop) { onStopped(stop); }};
 }
 
-void WeeklyTableUpdate::fetchTable()
+void WeeklyTableUpdate::callWeekTableGet()
 {
     const YearWeek earlier = WeekRules::weekOf(table());
     WeekRules::stampDate(table(), Clock::instance().now().date());
@@ -88,46 +88,47 @@ void WeeklyTableUpdate::fetchTable()
     send(RestCommand::WeekTableGet, WeekRules::fetchPayload(table()), [this](const auto &data) {
         if (data) WeekRules::storeFetched(table(), *data);
         _figuresAreStale = false;
-        checkIn();
+        callDailyLoginUpdate();
     });
 }
 
-void WeeklyTableUpdate::checkIn()
+void WeeklyTableUpdate::callDailyLoginUpdate()
 {
     table().dailyNeedShow = false;
-    if (!WeekRules::isCheckInDue(table())) return postResults();
+    if (!WeekRules::isCheckInDue(table())) return callEvaluationSuccessHistoryUpdate();
 
     send(RestCommand::DailyLoginPost, WeekRules::checkInPayload(table()), [this](const auto &data) {
         if (data) WeekRules::storeCheckIn(table(), *data);
-        postResults();
+        callEvaluationSuccessHistoryUpdate();
     });
 }
 
-void WeeklyTableUpdate::postResults()
+void WeeklyTableUpdate::callEvaluationSuccessHistoryUpdate()
 {
     WeekRules::prepareResults(table(), pending());
     const QJsonArray items = WeekRules::resultsPayload(table(), pending());
     if (items.isEmpty())
-        return WeekRules::isRewardDue(table(), WeekRules::taskStatus(table())) ? claimReward() : finish();
+        return WeekRules::isRewardDue(table(), WeekRules::taskStatus(table())) ? callFinishWeeklyUpdate() : checkNext();
 
     send(RestCommand::UpdateWeekTaskPost, items, [this](const auto &data) {
-        if (!data) return finish();
+        if (!data) return checkNext();
         const auto [before, after] = WeekRules::storeResults(table(), pending(), *data);
         WeeklyCheckStatusBox::instance().setStatuses(before, after);
-        if (WeekRules::isRewardDue(table(), before) || WeekRules::isRewardDue(table(), after)) return claimReward();
-        finish();
+        if (WeekRules::isRewardDue(table(), before) || WeekRules::isRewardDue(table(), after))
+            return callFinishWeeklyUpdate();
+        checkNext();
     });
 }
 
-void WeeklyTableUpdate::claimReward()
+void WeeklyTableUpdate::callFinishWeeklyUpdate()
 {
     send(RestCommand::FinishWeeklyPost, WeekRules::rewardPayload(table()), [this](const auto &data) {
         if (data) WeekRules::storeReward(table(), *data);
-        finish();
+        checkNext();
     });
 }
 
-// Every run of steps ends here or in `finish`, so these two write the store for all of them.
+// Every run of steps ends here or in `checkNext`, so these two write the store for all of them.
 void WeeklyTableUpdate::send(RestCommand command, const QJsonValue &payload,
                              std::function<void(const std::optional<QJsonObject> &)> accepted)
 {
@@ -143,7 +144,7 @@ void WeeklyTableUpdate::send(RestCommand command, const QJsonValue &payload,
     });
 }
 
-void WeeklyTableUpdate::finish()
+void WeeklyTableUpdate::checkNext()
 {
     SOManager::instance().update();
     const WeeklyJob job = *std::exchange(_workObj, std::nullopt);

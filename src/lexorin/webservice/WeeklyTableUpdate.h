@@ -42,15 +42,15 @@ private:
     void check();
     ServerSession::Policy policy();
 
-    void fetchTable();
-    void checkIn();
-    void postResults();
-    void claimReward();
+    void callWeekTableGet();
+    void callDailyLoginUpdate();
+    void callEvaluationSuccessHistoryUpdate();
+    void callFinishWeeklyUpdate();
     /// `accepted` gets the answer's `resp_data`, if it has any.
     void send(RestCommand command, const QJsonValue &payload,
               std::function<void(const std::optional<QJsonObject> &)> accepted);
 
-    void finish();
+    void checkNext();
     void updateWeeklyStatus();
     void onStopped(ServerSession::Stop stop);
 
