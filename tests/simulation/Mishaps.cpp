@@ -21,10 +21,11 @@ Mishaps::Mishaps(Dice &dice, Diary &diary, World world) : _dice(dice), _diary(di
         publishBook(id);
 }
 
-void Mishaps::takeTurn()
+void Mishaps::takeTurn(bool isGameInBackground)
 {
     if (_isCut && _dice.chance(0.04)) restoreNetwork();
-    if (_world.disk.isFull() && _dice.chance(0.02)) freeDisk();
+    // Making room on the disk is a good reason to leave the game.
+    if (_world.disk.isFull() && _dice.chance(isGameInBackground ? 0.3 : 0.015)) freeDisk();
     if (_isDiskTight) _world.disk.leaveRoom(_dice.between(0, MOST_ROOM_ON_TIGHT_DISK));
     if (!_dice.chance(0.04)) return;
 

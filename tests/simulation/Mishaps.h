@@ -21,7 +21,7 @@ public:
     Mishaps(Dice &dice, Diary &diary, World world);
 
     /// Mostly nothing happens.
-    void takeTurn();
+    void takeTurn(bool isGameInBackground);
     /// Puts everything right.
     void end();
 

@@ -14,8 +14,9 @@ int appealOf(const QString &button)
 {
     // The first option is the right one in a test book.
     static const QHash<QString, int> appeals{
-        {"option:0", 200},  {"BTN-STOP", 1},  {"BTN-CONTINUE", 60},         {"BTN-BOOK1", 80},       {"BTN-YES", 60},
-        {"BTN-LOGOUT", 20}, {"BTN-BACK", 25}, {"BTN-EVALUATION-CLOSE", 60}, {"BTN-WEEKLY-CLOSE", 60}};
+        {"option:0", 200},       {"BTN-STOP", 1}, {"BTN-LIBRARY", 20}, {"BTN-BREAK", 25}, {"BTN-CONTINUE", 60},
+        {"BTN-BOOK1", 80},       {"BTN-YES", 60}, {"BTN-LOGOUT", 20},  {"BTN-BACK", 20},  {"BTN-EVALUATION-CLOSE", 60},
+        {"BTN-WEEKLY-CLOSE", 60}};
     return appeals.value(button, button.startsWith("level:") ? 25 : PLAIN_APPEAL);
 }
 

@@ -51,9 +51,9 @@ void Simulation::takeTurn()
     const bool isDelicateMoment = passTime(_dice.upTo(_dice.chance(0.9) ? 2s : LONGEST_STRETCH));
     const double danger = !isDelicateMoment ? 1 : _scene.contains("ResultViewer") ? 12 : 4;
 
-    if (std::exchange(device.exits, 0) > 0 || _dice.chance(_inBackground ? 0.02 : 0.002 * danger))
+    if (std::exchange(device.exits, 0) > 0 || _dice.chance(_inBackground ? 0.03 : 0.002 * danger))
         killAndRestart();
-    else if (_dice.chance(_inBackground ? 0.25 : 0.005 * danger))
+    else if (_dice.chance(_inBackground ? 0.15 : 0.005 * danger))
         setInBackground(!_inBackground);
     else if (!_inBackground)
         actAsPupil();
@@ -61,7 +61,7 @@ void Simulation::takeTurn()
 
     if (_dice.chance(0.01)) _badNetwork.changeWeather();
     checkPromises();
-    _mishaps.takeTurn();
+    _mishaps.takeTurn(_inBackground);
 }
 
 void Simulation::actAsPupil()
