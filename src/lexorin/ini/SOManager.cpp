@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr Millis WAIT_AFTER_FAILED_WRITE = 5s;
+
 template <class Key, class Record>
 const Record &recordOrFresh(const std::map<Key, Record> &records, const Key &key)
 {
@@ -36,6 +38,8 @@ QString SOManager::filePath(const QString &folder)
 void SOManager::update()
 {
     _file->save(_root);
+    // No other change may come: a pupil who leaves the game to make room on the disk stops the usage clock too.
+    if (_file->isFailing()) _nextAttempt.start(WAIT_AFTER_FAILED_WRITE, [this] { update(); });
     keepPassword();
 }
 

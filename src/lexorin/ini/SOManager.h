@@ -2,6 +2,7 @@
 
 #include "common/utils/Service.h"
 #include "lexorin/ini/StoreRoot.h"
+#include "platform/clock/Timer.h"
 
 #include <QObject>
 
@@ -9,7 +10,8 @@
 
 class StoreFile;
 
-/// The local store. Take a live record, edit it in place, then call `update`. Needs a `SecretStore`.
+/// The local store. Take a live record, edit it in place, then call `update`.
+/// Needs a `SecretStore`, and a `Clock` once a write fails.
 class SOManager : public QObject, public Service<SOManager> {
     Q_OBJECT
 public:
@@ -27,7 +29,7 @@ public:
     QString dbVersion() const { return _root.dbVersion; }
     void setDbVersion(const QString &version) { _root.dbVersion = version; }
 
-    /// Makes every change durable, all or nothing. What a failed write left out goes with the next one.
+    /// Makes every change durable, all or nothing. A failed write is tried again until it succeeds.
     void update();
     /// Wipes everything but the last account name and its password.
     void clear();
@@ -71,4 +73,5 @@ private:
     /// The account and the password that the key store is taken to hold for it.
     std::pair<QString, QString> _keptLogin;
     bool _isLoginEdited = false;
+    Timer _nextAttempt;
 };

@@ -2,6 +2,7 @@
 #include "lexorin/ini/store/StoreFile.h"
 #include "support/Files.h"
 #include "support/FullDisk.h"
+#include "support/ManualClock.h"
 #include "support/Printers.h"
 #include "support/TestStore.h"
 
@@ -42,6 +43,7 @@ struct StoreFault : testing::Test {
     }
 
     static inline std::vector<std::string> warnings;
+    ManualClock clock;
     TestStore store;
 };
 
@@ -94,6 +96,18 @@ TEST_F(StoreFault, FailedWritesAreMadeGoodByTheNextUpdate)
         store->update();
         EXPECT_TRUE(store.open().root() == treeAfter(9)) << room;
     }
+}
+
+TEST_F(StoreFault, FailedWritesAreMadeGoodWithoutAnotherChangeOnceThereIsRoom)
+{
+    write(1, 5);
+    {
+        const FullDisk full;
+        write(6, 9);
+        clock.advance(1min);
+    }
+    clock.advance(5s);
+    EXPECT_TRUE(store.open().root() == treeAfter(9));
 }
 
 TEST_F(StoreFault, DamagedFileIsMovedAsideAndTheGameStartsFresh)

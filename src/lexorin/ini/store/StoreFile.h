@@ -17,6 +17,8 @@ public:
     void readBooks(StoreRoot &live);
     /// One durable transaction. After a failure its changes wait for the next call.
     void save(const StoreRoot &live);
+    /// Changes are waiting because the last attempt to write them failed.
+    bool isFailing() const { return _isFailing && _database; }
     /// Makes the next `save` replace the whole content, rows of other schemas included.
     void wipe();
 
