@@ -119,6 +119,7 @@ QByteArray TableRow::pack(const QList<TableRow> &rows)
 std::optional<QList<TableRow>> TableRow::unpack(const QByteArray &block)
 {
     QList<TableRow> rows;
+    rows.reserve(block.count(LINE_END));
     std::shared_ptr<Table> table;
     QByteArrayView rest = block;
     while (auto line = takeUntil(rest, LINE_END)) {

@@ -12,7 +12,7 @@ def main():
     parser.add_argument("output", type=Path, help="the PNG to write")
     parser.add_argument("source", type=Path, help="of a template, the first variant is baked")
     args = parser.parse_args()
-    args.output.write_bytes(picture.read(args.source)[0].render())
+    picture.write(picture.read(args.source)[0].render(), args.output)
 
 
 if __name__ == "__main__":

@@ -33,7 +33,8 @@ def write(cutouts, path, origin):
     if boxes is None:
         raise SourceError(origin, f"the pictures do not fit a sheet of {packing.MAX_SIDE} pixels a side")
     places = dict(zip(distinct, boxes))
-    path.write_bytes(distinct[0].image if _is_sheet_already(distinct) else picture.rasterize(_compose(places), origin))
+    image = distinct[0].image if _is_sheet_already(distinct) else picture.rasterize(_compose(places), origin)
+    picture.write(image, path)
     return [places[cutout] for cutout in cutouts]
 
 
