@@ -4,6 +4,7 @@
 #include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/http/NetworkHttp.h"
+#include "platform/memory/Heap.h"
 #include "platform/secrets/KeychainSecretStore.h"
 
 #include <QCommandLineParser>
@@ -65,6 +66,7 @@ int fail(const char *reason)
 
 int main(int argc, char **argv)
 try {
+    Heap::configure();
     QCoreApplication::setApplicationName("lexorin");
     DesktopDevice device;
     const Settings settings = readSettings(argc, argv);

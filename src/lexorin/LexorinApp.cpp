@@ -26,6 +26,8 @@ using namespace SoundTag;
 
 namespace {
 
+/// The log-in screen is drawn before the pop-ups warm up.
+constexpr Millis WARM_UP_DELAY = 100ms;
 /// How long the go panel stays before the quiz begins.
 constexpr Millis GO_TIME = 1100ms;
 constexpr int RETRY_QUIZ = 0;
@@ -76,9 +78,11 @@ void LexorinApp::start()
 {
     if (_popUps) return;
     _popUps.emplace(_main.gafObject());
-    _popUps->setting.init();
-    _popUps->daily.init();
-    _popUps->weekly.init();
+    _warmUpDelay.start(WARM_UP_DELAY, [this] {
+        _popUps->setting.init();
+        _popUps->daily.init();
+        _popUps->weekly.init();
+    });
     controlLogin();
     music(LOGIN_MUSIC, PLAY);
     _splash.reset();

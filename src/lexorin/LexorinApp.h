@@ -57,6 +57,7 @@ private:
     AssetHolder &_main;
     std::optional<Splash> _splash;
     std::optional<SharedPopUps> _popUps;
+    Timer _warmUpDelay;
     /// A child of the root, like the closed screens that wait to be deleted.
     Screen *_screen = nullptr;
     BookImporter _importer;

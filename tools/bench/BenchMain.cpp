@@ -1,6 +1,7 @@
 #include "bench/Figures.h"
 #include "bench/Playthrough.h"
 #include "bench/Testbed.h"
+#include "platform/memory/Heap.h"
 
 #include <QCommandLineParser>
 #include <QDirIterator>
@@ -70,6 +71,7 @@ void measurePart(const QString &part, const QString &config)
 
 int main(int argc, char **argv)
 try {
+    Heap::configure();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     // The made-up pupil's password must stay out of the user's key store.

@@ -11,11 +11,14 @@ public:
 
     bool isWorking() const { return _working > 0; }
 
-    /// Jumps to the next moment at which something is due, and makes its calls.
-    void skipToNextCall()
+    /// Jumps to the next moment at which something is due, and makes its calls. False if nothing is.
+    bool skipToNextCall()
     {
-        if (const auto due = nextDue()) _skipped += std::max(0ms, *due - elapsed());
+        const auto due = nextDue();
+        if (!due) return false;
+        _skipped += std::max(0ms, *due - elapsed());
         callDue();
+        return true;
     }
 
 private:

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr double PATIENCE_MS = 20'000;
+/// While waits are skipped, this much of the game's time passes between two turns of the event loop.
+constexpr Millis STRIDE = 1s;
 
 void repeatUntil(const Playthrough::Condition &reached, const std::function<void()> &step)
 {
@@ -73,14 +75,17 @@ void Playthrough::waitInRealTime(const Condition &reached)
 
 void Playthrough::waitUntil(const Condition &reached)
 {
-    repeatUntil(reached, [this] { step(); });
+    repeatUntil(reached, [&] {
+        const Millis strideEnd = _clock.elapsed() + STRIDE;
+        while (skipWait() && !reached() && _clock.elapsed() < strideEnd) {}
+        turnEventLoop(isWaitingForWork() ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+    });
 }
 
-void Playthrough::step()
+bool Playthrough::skipWait()
 {
     _sinceStep = {};
-    if (!_clock.isWorking() && !_network.isWaiting()) _clock.skipToNextCall();
-    turnEventLoop();
+    return !isWaitingForWork() && _clock.skipToNextCall();
 }
 
 void Playthrough::waitFor(const QString &view)
@@ -122,7 +127,8 @@ QList<double> Playthrough::drawFrames(Millis duration)
     const Millis end = _clock.elapsed() + duration;
     while (_clock.elapsed() < end) {
         const int drawnBefore = _framesDrawn;
-        step();
+        skipWait();
+        turnEventLoop();
         if (_framesDrawn == drawnBefore) drawNow();
         if (_framesDrawn > drawnBefore) times << _sinceStep.ms();
     }

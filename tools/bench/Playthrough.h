@@ -50,7 +50,9 @@ public:
     double closeResult();
 
 private:
-    void step();
+    bool isWaitingForWork() const { return _clock.isWorking() || _network.isWaiting(); }
+    /// False if there is none, or if real work has to end first.
+    bool skipWait();
 
     DesktopDevice _device;
     HurriedClock _clock;

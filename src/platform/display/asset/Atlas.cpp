@@ -1,11 +1,18 @@
 #include "platform/display/asset/Atlas.h"
 
+#include "platform/memory/Heap.h"
+
 #include <QFile>
+#include <QImageReader>
 #include <QXmlStreamReader>
 
 QImage readSheet(const QString &path)
 {
-    QImage sheet(path);
+    // The reader decodes into the image that it is handed, if the size and the format fit.
+    QImageReader reader(path);
+    QImage sheet(reader.size(), reader.imageFormat());
+    Heap::prepareToFill(sheet.bits(), size_t(sheet.sizeInBytes()));
+    if (!reader.read(&sheet)) return {};
     sheet.convertTo(sheet.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return sheet;
 }
