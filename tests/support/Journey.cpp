@@ -18,11 +18,12 @@ void failOnQmlWarning(QtMsgType type, const QMessageLogContext &context, const Q
     nextHandler(type, context, message);
 }
 
-QImage readSheetOnce(const QString &path)
+QImage readSheetOnce(const QString &path, double scale)
 {
-    static QHash<QString, QImage> sheets;
-    if (!sheets.contains(path)) sheets.insert(path, readSheet(path));
-    return sheets.value(path);
+    static QMap<std::pair<QString, double>, QImage> sheets;
+    QImage &sheet = sheets[{path, scale}];
+    if (sheet.isNull()) sheet = readSheet(path, scale);
+    return sheet;
 }
 
 [[noreturn]] void giveUp(const QString &what)

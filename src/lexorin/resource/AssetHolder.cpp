@@ -1,11 +1,28 @@
 #include "lexorin/resource/AssetHolder.h"
 
 #include "lexorin/resource/AssetPath.h"
+#include "platform/display/Stage.h"
+
+#include <QGuiApplication>
+
+#include <cmath>
 
 namespace {
 
 /// The share of the progress that the sheets take; the bundles take the rest.
 constexpr double SHEET_SHARE = 0.9;
+
+/// The pixels for each unit that a background needs to cover the stage, on the sharpest of the screens. The menus'
+/// backgrounds are two fifths of all the sheets, and a desktop's window shows them at little more than half their size.
+double backgroundScale()
+{
+    constexpr QSizeF BACKGROUND(1200, 1600);
+    // In steps that make both sides whole pixels.
+    constexpr double STEPS = 400;
+    const QSizeF stage = QSizeF(Stage::instance().window().size()) * qGuiApp->devicePixelRatio();
+    const double height = BACKGROUND.scaled(stage, Qt::KeepAspectRatioByExpanding).height();
+    return std::ceil(STEPS * height / BACKGROUND.height()) / STEPS;
+}
 
 } // namespace
 
@@ -28,12 +45,11 @@ void AssetHolder::loadMainAssets()
     if (_menuPhase != Phase::NotLoaded) return;
     _menuPhase = Phase::Loading;
 
-    QStringList sheets;
     for (int sheet = 0; sheet <= 6; ++sheet)
-        sheets << "BG/BG-" + QString::number(sheet) + "_{scale}x.xml";
-    sheets +=
-        {"BOOKMENU/BOOKMENU-0_{scale}x.xml", "BTN_LEVEL/BTN_LEVEL-0_{scale}x.xml", "BTN_LEVEL/BTN_LEVEL-1_{scale}x.xml",
-         "SCHEDULE/SCHEDULE-0_{scale}x.xml", "VOCABULARY/VOCABULARY-0_{scale}x.xml"};
+        _assets.enqueue(sheetPath("BG/BG-" + QString::number(sheet) + "_{scale}x.xml"), backgroundScale());
+    const QStringList sheets = {"BOOKMENU/BOOKMENU-0_{scale}x.xml", "BTN_LEVEL/BTN_LEVEL-0_{scale}x.xml",
+                                "BTN_LEVEL/BTN_LEVEL-1_{scale}x.xml", "SCHEDULE/SCHEDULE-0_{scale}x.xml",
+                                "VOCABULARY/VOCABULARY-0_{scale}x.xml"};
 
     QStringList bundles = {"Bear-Breakthrough", "Book-GoNext", "Book-GoPrev", "LoginEnglish2"};
     for (const char *gait : {"Walk", "Jump"}) {
@@ -57,12 +73,17 @@ void AssetHolder::load(const QStringList &sheets, const QString &bundleFolder, c
         if (ratio == 1) loaded();
     };
 
-    for (QString sheet : sheets)
-        _assets.enqueue(assetPath(sheet.replace("{scale}", QString::number(_assetScale))));
+    for (const QString &sheet : sheets)
+        _assets.enqueue(sheetPath(sheet));
     _assets.loadQueue([=, this](double ratio) {
         progress(SHEET_SHARE * ratio);
         if (ratio == 1) _gafObject.convert(bundlePaths, onConverted);
     });
+}
+
+QString AssetHolder::sheetPath(QString pattern) const
+{
+    return assetPath(pattern.replace("{scale}", QString::number(_assetScale)));
 }
 
 // The status pop-ups can lie over the weekly board, so each has its own marks: 0, 1... and 20, 21...

@@ -22,6 +22,7 @@ private:
 
     void load(const QStringList &sheets, const QString &bundleFolder, const QStringList &bundles,
               const AssetManager::Progress &progress, Clock::Call loaded);
+    QString sheetPath(QString pattern) const;
     void copyMarks(const QString &name, int count);
 
     double _assetScale;

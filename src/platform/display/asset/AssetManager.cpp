@@ -28,13 +28,13 @@ AssetManager::~AssetManager()
 
 void AssetManager::loadQueue(const Progress &progress)
 {
-    const QStringList queue = std::exchange(_queue, {});
+    const QList<Queued> queue = std::exchange(_queue, {});
     _decodings.clear();
     _decoded = 0;
-    for (const QString &path : queue) {
-        _decodings.emplace_back().start([read = sheetReader, path] { return read(sheetPath(path)); },
-                                        [this, path, progress, total = queue.size()](const QImage &sheet) {
-                                            add(path, sheet);
+    for (const Queued &next : queue) {
+        _decodings.emplace_back().start([read = sheetReader, next] { return read(sheetPath(next.path), next.scale); },
+                                        [this, next, progress, total = queue.size()](const QImage &sheet) {
+                                            add(next.path, sheet);
                                             progress(double(++_decoded) / double(total));
                                         });
     }

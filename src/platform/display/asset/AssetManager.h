@@ -11,14 +11,15 @@
 class AssetManager {
 public:
     using Progress = std::function<void(double ratio)>;
-    using SheetReader = QImage (*)(const QString &path);
+    using SheetReader = QImage (*)(const QString &path, double scale);
 
     AssetManager();
     ~AssetManager();
     Q_DISABLE_COPY_MOVE(AssetManager)
 
     /// Queues an atlas (".xml") or a bitmap font (".fnt"), whose sheet is the PNG of the same name beside it.
-    void enqueue(const QString &descriptorPath) { _queue.append(descriptorPath); }
+    /// `scale` is that of `readSheet`.
+    void enqueue(const QString &descriptorPath, double scale = 1) { _queue.append({descriptorPath, scale}); }
     /// Decodes the queued sheets off the loop and reports after each; the last report is exactly 1.
     /// A missing or damaged file ends the program.
     void loadQueue(const Progress &progress);
@@ -36,9 +37,14 @@ public:
     static void setSheetReader(SheetReader reader);
 
 private:
+    struct Queued {
+        QString path;
+        double scale;
+    };
+
     void add(const QString &descriptorPath, const QImage &sheet);
 
-    QStringList _queue;
+    QList<Queued> _queue;
     std::list<BackgroundTask> _decodings;
     qsizetype _decoded = 0;
     Textures _textures;

@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <QXmlStreamReader>
 
-QImage readSheet(const QString &path)
+QImage readSheet(const QString &path, double scale)
 {
     // The reader decodes into the image that it is handed, if the size and the format fit.
     QImageReader reader(path);
@@ -14,15 +14,26 @@ QImage readSheet(const QString &path)
     Heap::prepareToFill(sheet.bits(), size_t(sheet.sizeInBytes()));
     if (!reader.read(&sheet)) return {};
     sheet.convertTo(sheet.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (scale >= 1) return sheet;
+
+    sheet = sheet.scaled(sheet.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    sheet.setDevicePixelRatio(scale);
     return sheet;
 }
 
 QImage cutTexture(const QImage &sheet, const QRect &area)
 {
-    if (area.isEmpty() || !sheet.rect().contains(area)) return {};
-    const uchar *corner = sheet.constScanLine(area.y()) + area.x() * sizeof(QRgb);
+    const double scale = sheet.devicePixelRatio();
+    const QRect pixels(area.topLeft() * scale, area.size() * scale);
+    if (pixels.isEmpty() || !sheet.rect().contains(pixels)) return {};
+
+    // Nothing writes to it, but an image of read-only pixels would copy them on being given its ratio.
+    uchar *corner = const_cast<uchar *>(sheet.constScanLine(pixels.y())) + pixels.x() * sizeof(QRgb);
     const auto releaseSheet = [](void *held) { delete static_cast<QImage *>(held); };
-    return {corner, area.width(), area.height(), sheet.bytesPerLine(), sheet.format(), releaseSheet, new QImage(sheet)};
+    QImage texture(corner, pixels.width(), pixels.height(), sheet.bytesPerLine(), sheet.format(), releaseSheet,
+                   new QImage(sheet));
+    texture.setDevicePixelRatio(scale);
+    return texture;
 }
 
 std::optional<Textures> readAtlas(const QString &descriptorPath, const QImage &sheet)

@@ -36,7 +36,8 @@ void Sprite::setTexture(const QString &name)
     _name = name;
     _texture = AssetManager::texture(name);
     if (_texture.isNull() && !name.isEmpty()) qmlWarning(this) << "no texture is named " << name;
-    setImplicitSize(_texture.width(), _texture.height());
+    const QSize units = _texture.deviceIndependentSize().toSize();
+    setImplicitSize(units.width(), units.height());
     invalidate();
     emit textureChanged();
 }
