@@ -3,6 +3,8 @@
 #include "platform/display/Stage.h"
 #include "support/Player.h"
 
+#include <QTest>
+
 namespace {
 
 constexpr int PLAIN_APPEAL = 10;
@@ -26,6 +28,15 @@ QPoint anywhere(Dice &dice)
     return {dice.between(1, size.width() - 1), dice.between(1, size.height() - 1)};
 }
 
+void pressAt(QPoint place, const std::function<void()> &linger)
+{
+    QWindow *window = &Stage::instance().window();
+    QTest::mousePress(window, Qt::LeftButton, {}, place);
+    // Qt remembers a button that is down, and a run that ends here must not leave it to the next.
+    const QScopeGuard release([&] { QTest::mouseRelease(window, Qt::LeftButton, {}, place); });
+    linger();
+}
+
 } // namespace
 
 QList<QQuickItem *> RandomPupil::buttonsInReach()
@@ -36,7 +47,7 @@ QList<QQuickItem *> RandomPupil::buttonsInReach()
     return items;
 }
 
-void RandomPupil::tapSomething(Dice &dice, Diary &diary)
+void RandomPupil::tapSomething(Dice &dice, Diary &diary, const std::function<void()> &linger)
 {
     if (dice.chance(0.04)) {
         const QPoint place = anywhere(dice);
@@ -54,7 +65,9 @@ void RandomPupil::tapSomething(Dice &dice, Diary &diary)
 
     const QQuickItem *button = dice.weighted(choices).button;
     if (!button) return;
-    diary.note("tap", button->objectName());
+    const bool isLong = dice.chance(0.08);
+    diary.note(isLong ? "long press" : "tap", button->objectName());
     const QPoint place = Player::placeOf(*button).center();
+    if (isLong) return pressAt(place, linger);
     dice.chance(0.5) ? Player::tapAt(place) : Player::touchAt(place);
 }

@@ -10,7 +10,7 @@ namespace RandomPupil {
 
 /// The buttons that would take a tap now.
 QList<QQuickItem *> buttonsInReach();
-/// Taps one of them, or just anywhere.
-void tapSomething(Dice &dice, Diary &diary);
+/// Taps one of them, or just anywhere. Now and then the finger stays down while `linger` lets time pass.
+void tapSomething(Dice &dice, Diary &diary, const std::function<void()> &linger);
 
 } // namespace RandomPupil

@@ -7,10 +7,13 @@
 namespace {
 
 constexpr int TURNS = 1000;
+constexpr int EVENTS_OF_START_UP = 20;
 /// Long enough for the usage clock to ask whether the day has turned.
 constexpr Millis LONG_ABSENCE = 200s;
 /// The watchdog needs a look now and then.
 constexpr Millis LONGEST_STRETCH = 5s;
+/// The longest that a pupil may take from one tap to the next.
+constexpr std::array<Millis, 6> PAUSES{100ms, 2s, 2s, 2s, 2s, LONGEST_STRETCH};
 
 const Pupil cat{"cat003", "cherry789", "王小貓", "Cat"};
 
@@ -35,7 +38,7 @@ Simulation::Simulation(quint32 seed)
 
 void Simulation::TestBody()
 {
-    startGame();
+    launch();
     for (int turn = 0; turn < TURNS; ++turn)
         takeTurn();
     settle();
@@ -48,7 +51,7 @@ void Simulation::takeTurn()
         for (const Millis end = clock.elapsed() + LONG_ABSENCE; clock.elapsed() < end;)
             passTime(LONGEST_STRETCH);
     }
-    const bool isDelicateMoment = passTime(_dice.upTo(_dice.chance(0.9) ? 2s : LONGEST_STRETCH));
+    const bool isDelicateMoment = passTime(_dice.upTo(_dice.oneOf(PAUSES)));
     const double danger = !isDelicateMoment ? 1 : _scene.contains("ResultViewer") ? 12 : 4;
 
     if (std::exchange(device.exits, 0) > 0 || _dice.chance(_inBackground ? 0.03 : 0.002 * danger))
@@ -69,7 +72,7 @@ void Simulation::actAsPupil()
     if (_scene == QStringList{"Login"} && _dice.chance(0.8)) return tryToLogIn();
 
     const bool noticeInGame = screen() != "Login" && _scene.last() == "DialogBox" && !sees("BTN-NO");
-    RandomPupil::tapSomething(_dice, _diary);
+    RandomPupil::tapSomething(_dice, _diary, [this] { passTime(_dice.upTo(LONGEST_STRETCH)); });
     if (noticeInGame && screen() == "Login") _diary.note("forced logout");
 }
 
@@ -183,16 +186,40 @@ void Simulation::killAndRestart()
     checkPromises();
     _diary.note("kill", _scene.join(" < "));
     const bool mayLackWrites = _disk.mayLackWrites();
+    kill();
+    launch();
+    for (int excused = _ledger.checkRestart(store().preference().accounts, mayLackWrites); excused > 0; --excused)
+        _diary.note("play excused by a full disk");
+}
+
+void Simulation::kill()
+{
     _disk.keepAsItIs([this] { killGame(); });
     // A worker that was under way must not write into the next run.
     wait(0ms);
     inspectDisk();
-
     _inBackground = false;
     _watchdog = {};
-    startGame();
-    for (int excused = _ledger.checkRestart(store().preference().accounts, mayLackWrites); excused > 0; --excused)
-        _diary.note("play excused by a full disk");
+}
+
+void Simulation::launch()
+{
+    game.emplace(settings, stageSize);
+    int eventsLeft = _dice.between(0, EVENTS_OF_START_UP);
+    clock.advanceUntil([&] { return eventsLeft-- <= 0; }, 1s);
+    if (_dice.chance(0.1)) {
+        _diary.note("kill during start-up", screen());
+        kill();
+        return launch();
+    }
+    if (_dice.chance(0.1)) {
+        setInBackground(true);
+        wait(_dice.upTo(LONGEST_STRETCH));
+        setInBackground(false);
+    }
+    waitFor("Login");
+    // Lets the window become exposed and active.
+    QCoreApplication::processEvents();
 }
 
 void Simulation::setInBackground(bool inBackground)

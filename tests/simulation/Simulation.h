@@ -31,6 +31,9 @@ private:
     Reply answerAsSchool(const SentRequest &request);
 
     void killAndRestart();
+    void kill();
+    /// Up to the log-in screen, and not always at the first attempt.
+    void launch();
     void setInBackground(bool inBackground);
     void inspectDisk() const;
 

@@ -3,16 +3,29 @@
 
 #include "simulation/Simulation.h"
 
+#include <QFontDatabase>
+
 #include <iostream>
 
 namespace {
 
-constexpr qsizetype LINES_SHOWN = 60;
+constexpr qsizetype EVENTS_SHOWN = 60;
 
 auto seeds()
 {
     const QStringList ends = qEnvironmentVariable("LEXORIN_SEEDS", "1-6").split('-');
     return testing::Range(ends.first().toUInt(), ends.last().toUInt() + 1);
+}
+
+/// The game rightly complains of full disks and corrupt tables all the time. The journey sees QML's warnings first.
+void printOnlyFatal(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg) std::cerr << qPrintable(message) << std::endl;
+}
+
+QString lastEvents(const Diary &diary)
+{
+    return diary.lines().last(std::min(EVENTS_SHOWN, diary.lines().size())).join('\n');
 }
 
 class SimulatedWeeks : public testing::TestWithParam<quint32> {
@@ -21,6 +34,8 @@ public:
     {
         // Every tap runs the event loop, which would draw a frame that nobody looks at.
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "3600000");
+        // The system's font library may write a cache into the home folder, which is none of the game's doing.
+        QFontDatabase::families();
     }
 
     static void TearDownTestSuite()
@@ -31,12 +46,7 @@ public:
     }
 
 protected:
-    // The game rightly complains of full disks and corrupt tables all the time. The journey sees QML's warnings first.
-    SimulatedWeeks()
-        : _handler(qInstallMessageHandler([](QtMsgType type, const auto &, const QString &message) {
-              if (type >= QtFatalMsg) std::cerr << qPrintable(message) << std::endl;
-          }))
-    {}
+    SimulatedWeeks() : _handler(qInstallMessageHandler(printOnlyFatal)) {}
     ~SimulatedWeeks() override { qInstallMessageHandler(_handler); }
 
     static Diary simulate(quint32 seed)
@@ -52,9 +62,8 @@ protected:
             }
             diary = simulation.diary();
         }
-        EXPECT_TRUE(failure.isEmpty())
-            << qPrintable(diary.lines().mid(std::max<qsizetype>(0, diary.lines().size() - LINES_SHOWN)).join('\n'))
-            << "\nLEXORIN_SEEDS=" << seed << " fails: " << qPrintable(failure);
+        EXPECT_TRUE(failure.isEmpty()) << qPrintable(lastEvents(diary)) << "\nLEXORIN_SEEDS=" << seed
+                                       << " fails: " << qPrintable(failure);
         for (const auto &[event, count] : diary.tally().asKeyValueRange())
             _totals[event] += count;
         return diary;
