@@ -61,7 +61,7 @@ void LevelMenu::run()
 QVariantList LevelMenu::tiles() const
 {
     const SOManager &store = SOManager::instance();
-    QVariantList tiles(_rowCount * COLUMNS, QVariant::fromValue(LevelTile()));
+    QVariantList tiles(qsizetype(_rowCount) * COLUMNS, QVariant::fromValue(LevelTile()));
     for (int index = _pager.first(); index < _pager.end(); ++index)
         tiles[index - _pager.first()].setValue(
             tileOf(index, store.selectedBook().limit[index], store.selectedLearnData()));

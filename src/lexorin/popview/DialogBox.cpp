@@ -44,8 +44,9 @@ void DialogBox::open(Dialog dialog)
     raise();
 }
 
-void DialogBox::answer(DialogCallback callback)
+void DialogBox::answer(DialogCallback Dialog::*button)
 {
+    const DialogCallback callback = std::move(_dialog.*button);
     SoundResManager::instance().click();
     hide();
     if (callback) callback();

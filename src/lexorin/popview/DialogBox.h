@@ -34,9 +34,9 @@ public:
 
 public slots:
     /// Yes, a notice's one button, or leaving the quiz.
-    void accept() { answer(_dialog.yes); }
+    void accept() { answer(&Dialog::yes); }
     /// No, or continuing the quiz.
-    void decline() { answer(_dialog.no); }
+    void decline() { answer(&Dialog::no); }
 
 signals:
     void changed();
@@ -53,7 +53,7 @@ private:
     };
 
     void open(Dialog dialog);
-    void answer(DialogCallback callback);
+    void answer(DialogCallback Dialog::*button);
 
     Dialog _dialog;
 };

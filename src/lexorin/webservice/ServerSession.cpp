@@ -40,7 +40,7 @@ void ServerSession::logOut()
     begin({}, {});
 }
 
-void ServerSession::send(const QString &busyText, RestCommand command, const QByteArray &data, Accepted accepted)
+void ServerSession::send(const QString &busyText, RestCommand command, const QByteArray &data, const Accepted &accepted)
 {
     ProcessBox::instance().show(busyText);
     _auth = AuthState::NotNeeded;

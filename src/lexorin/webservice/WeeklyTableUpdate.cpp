@@ -130,7 +130,7 @@ void WeeklyTableUpdate::callFinishWeeklyUpdate()
 
 // Every run of steps ends here or in `checkNext`, so these two write the store for all of them.
 void WeeklyTableUpdate::send(RestCommand command, const QJsonValue &payload,
-                             std::function<void(const std::optional<QJsonObject> &)> accepted)
+                             const std::function<void(const std::optional<QJsonObject> &)> &accepted)
 {
     SOManager::instance().update();
     const LangSet &lang = LangSet::instance();

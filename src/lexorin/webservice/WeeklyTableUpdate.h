@@ -48,7 +48,7 @@ private:
     void callFinishWeeklyUpdate();
     /// `accepted` gets the answer's `resp_data`, if it has any.
     void send(RestCommand command, const QJsonValue &payload,
-              std::function<void(const std::optional<QJsonObject> &)> accepted);
+              const std::function<void(const std::optional<QJsonObject> &)> &accepted);
 
     void checkNext();
     void updateWeeklyStatus();

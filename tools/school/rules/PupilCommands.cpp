@@ -108,7 +108,7 @@ QJsonObject checkIn(const Call &call)
 QJsonObject updateWeekTask(const Call &call)
 {
     const QJsonArray plays = call.data.toArray();
-    for (const QJsonValue &play : plays)
+    for (const QJsonValue play : plays)
         call.record.weeks[weekName(play)].addPlay(play.toObject());
     return answer("OK", progressOf(call.record.weeks[weekName(plays.last())]));
 }

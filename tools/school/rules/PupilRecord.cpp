@@ -16,7 +16,7 @@ void appendIfNew(QJsonArray &list, const QJsonValue &item)
 int PupilWeek::score() const
 {
     int sum = 0;
-    for (const QJsonValue &play : plays)
+    for (const QJsonValue play : plays)
         sum += play["score"].toString().toInt();
     return sum;
 }
@@ -34,7 +34,7 @@ void PupilWeek::addPlay(const QJsonObject &play)
 
 void PupilRecord::addOverviewRows(const QJsonArray &rows)
 {
-    for (const QJsonValue &row : rows) {
+    for (const QJsonValue row : rows) {
         int &passed = passedLevels[row["level_indx"].toInt()];
         passed = std::max(passed, row["level_data"].toInt());
     }
@@ -42,7 +42,7 @@ void PupilRecord::addOverviewRows(const QJsonArray &rows)
 
 void PupilRecord::addDetailRows(const QJsonArray &rows)
 {
-    for (const QJsonValue &row : rows) {
+    for (const QJsonValue row : rows) {
         Best &best = bests[{row["level_indx"].toInt(), row["game_indx"].toInt()}];
         best.score = std::max(best.score, row["score"].toInt());
         best.rate = std::max(best.rate, row["rate"].toDouble());
@@ -51,7 +51,7 @@ void PupilRecord::addDetailRows(const QJsonArray &rows)
 
 void PupilRecord::addHistoryRows(const QJsonArray &rows)
 {
-    for (const QJsonValue &row : rows)
+    for (const QJsonValue row : rows)
         appendIfNew(history, row);
 }
 
@@ -61,7 +61,7 @@ void PupilRecord::addUsageRows(const QJsonArray &rows, const QString &stamp)
     recentUsageStamps << stamp;
     if (recentUsageStamps.size() > USAGE_STAMPS_KEPT) recentUsageStamps.removeFirst();
 
-    for (const QJsonValue &row : rows)
+    for (const QJsonValue row : rows)
         usageSeconds[row["date"].toString()] += row["sec"].toInt();
 }
 

@@ -8,6 +8,8 @@
 
 template <class Record, class Value>
 struct Field {
+    constexpr Field(const char *name, Value Record::*member) : name(name), member(member) {}
+
     const char *name;
     Value Record::*member;
 };
@@ -15,11 +17,7 @@ struct Field {
 template <class Record>
 inline constexpr auto FIELDS = nullptr;
 
-#define FIELD(name)                                                                                                    \
-    Field                                                                                                              \
-    {                                                                                                                  \
-#name, &Record::name                                                                                           \
-    }
+#define FIELD(name) Field(#name, &Record::name)
 #define STORED_FIELDS(Type, ...)                                                                                       \
     template <>                                                                                                        \
     inline constexpr auto FIELDS<Type> = [] {                                                                          \

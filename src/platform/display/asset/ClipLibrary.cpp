@@ -11,7 +11,7 @@ void ClipLibrary::convert(const QStringList &bundlePaths, Progress progress)
 
 void ClipLibrary::convertFrom(qsizetype index, const QStringList &bundlePaths, Progress progress)
 {
-    const QString path = bundlePaths[index];
+    const QString &path = bundlePaths[index];
     _conversion.start([path] { return Animation::read(path); },
                       [=, this, progress = std::move(progress)](std::shared_ptr<Animation> animation) {
                           if (!animation) exitOnDamagedAsset(path);
