@@ -77,7 +77,8 @@ void Playthrough::waitUntil(const Condition &reached)
 {
     repeatUntil(reached, [&] {
         const Millis strideEnd = _clock.elapsed() + STRIDE;
-        while (skipWait() && !reached() && _clock.elapsed() < strideEnd) {}
+        while (skipWait() && !reached() && _clock.elapsed() < strideEnd) {
+        }
         turnEventLoop(isWaitingForWork() ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
     });
 }
