@@ -116,7 +116,7 @@ TEST_F(StoreFault, DamagedFileIsMovedAsideAndTheGameStartsFresh)
         [](const QByteArray &) { return QByteArray(5000, 'x'); },
         [](const QByteArray &whole) { return whole.left(whole.size() / 2); },
         [](QByteArray whole) { return whole.replace(4096, 4096, QByteArray(4096, '\xff')); },
-        [](QByteArray whole) { return whole.replace("\"pass\":", "\"pass\"!"); },
+        [](QByteArray whole) { return whole.replace("\"levelIndex\":", "\"levelIndex\"!"); },
     };
     for (int number = 1; const auto &damage : damages) {
         SCOPED_TRACE(number);

@@ -148,7 +148,7 @@ TEST(StoreRows, OnlyWhatChangedIsWritten)
     RowChanges changes;
     collectChanges(known, live, changes);
     EXPECT_THAT(changes.removed, ElementsAre("waitUpload/amy/usageTime/2025-03-13/"));
-    EXPECT_THAT(changes.written, ElementsAre(Key("preference/accounts/amy/learnData/00000003/"),
+    EXPECT_THAT(changes.written, ElementsAre(Key("preference/accounts/amy/learnData/00000003/pass/"),
                                              Key("waitUpload/amy/tempUsageHistory/00000013/")));
 
     changes = {};

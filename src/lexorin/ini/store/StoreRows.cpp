@@ -11,10 +11,11 @@ namespace {
 
 using RowValue::Map;
 
-/// A record with rows for each field. Any other record is one row.
+/// A record with rows for each field. Any other record is one row. A pupil's progress is a branch because its word
+/// lists grow long, and most changes touch only a figure beside them.
 template <class T>
 concept Branch = std::same_as<T, StoreRoot> || std::same_as<T, Preference> || std::same_as<T, AccountSO> ||
-    std::same_as<T, WaitUpload> || std::same_as<T, BookData>;
+    std::same_as<T, WaitUpload> || std::same_as<T, BookData> || std::same_as<T, LearnData>;
 /// A list with a row for each element.
 template <class T>
 concept Queue = RowValue::List<T> && StoredRecord<typename T::value_type>;
