@@ -91,6 +91,7 @@ void LexorinApp::start()
 void LexorinApp::setInBackground(bool inBackground)
 {
     _inBackground = inBackground;
+    if (auto *list = qobject_cast<VocabularyMenu *>(_screen)) list->setInBackground(inBackground);
     if (!inBackground) return UsageTimeClock::instance().run(false);
     pauseEvaluation();
     UsageTimeClock::instance().pause(false);

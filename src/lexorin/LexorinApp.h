@@ -18,7 +18,8 @@ public:
     /// Once the log-in phase is loaded: equips the pop-ups and replaces the splash with the log-in screen.
     void start();
 
-    /// In the background a quiz is paused and no time of use is counted. The quiz waits for the pupil afterwards.
+    /// In the background a quiz is paused, a word card's recording holds and no time of use is counted. The quiz
+    /// waits for the pupil afterwards; the recording plays on by itself.
     void setInBackground(bool inBackground);
 
 private:

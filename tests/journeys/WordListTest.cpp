@@ -2,6 +2,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class WordList : public Journey {
 protected:
@@ -152,4 +153,24 @@ TEST_F(WordList, CardMutesTheMusicOnlyWhileItsWordIsSpoken)
     wait(1s);
     EXPECT_FALSE(item("BTN-VOCSOUND").isEnabled());
     EXPECT_EQ(property("picture", "loaded"), false);
+}
+
+TEST_F(WordList, CardRecordingHoldsInTheBackgroundAndPlaysOnAfterwards)
+{
+    progress().pass = 1;
+    tap("BTN-VOCABULARY");
+    tap("row:1");
+    tap("BTN-VOCSOUND");
+    wait(300ms);
+
+    sendToBackground();
+    wait(10min);
+    EXPECT_THAT(speaker.playing(), IsEmpty());
+
+    bringToForeground();
+    EXPECT_THAT(speaker.playing(), UnorderedElementsAre("word1x2", "BGM1"));
+    EXPECT_THAT(speaker.audible(), ElementsAre("word1x2"));
+    EXPECT_GE(speaker.startOf("word1x2"), 300ms);
+    waitUntil([&] { return !speaker.playing().contains("word1x2"); }, "the recording's end");
+    EXPECT_THAT(speaker.audible(), ElementsAre("BGM1"));
 }

@@ -36,6 +36,7 @@ public:
     virtual QString heading() const { return "TITLE-VOCABULARY"; }
     QVariantList rows() const;
     Pager *pager() { return &_pager; }
+    void setInBackground(bool inBackground) { _card.setInBackground(inBackground); }
 
 public slots:
     void openWord(int slot);

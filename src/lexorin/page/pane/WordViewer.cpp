@@ -23,6 +23,12 @@ void WordViewer::run(const VocabularyWord &word, bool isFavorite, FavoriteChange
     raise();
 }
 
+void WordViewer::setInBackground(bool inBackground)
+{
+    inBackground ? _recording.suspend() : _recording.resume();
+    emit changed();
+}
+
 void WordViewer::playRecording()
 {
     _recording.play(_soundPath, [this] { emit changed(); });

@@ -22,6 +22,8 @@ public:
 
     /// Shows a word. `callFavoriteChangeFunc` hears of each change of the star that the pupil confirms.
     void run(const VocabularyWord &word, bool isFavorite, FavoriteChange callFavoriteChangeFunc);
+    /// In the background the recording holds where it stands, and the music stays muted until it plays on.
+    void setInBackground(bool inBackground);
 
     QString english() const { return _word.text("English"); }
     QString chinese() const { return _word.text("Chinese"); }
