@@ -119,3 +119,44 @@ TEST_F(PopUps, WeeklyStatusTicksNewlyMetTasksInTurnAndPaysWhenAllAreMet)
         EXPECT_EQ(text("total"), total) << before << " to " << after;
     }
 }
+
+TEST_F(PopUps, StatusPopUpsWithoutAWeekTableOpenWithTheTextsOfTheirLastShowing)
+{
+    logIn(amy);
+    WeekTable &week = *store().currentWeekTable();
+    week.login_zt = 5;
+    week.dailyNeedShowBeforeCoin = 20;
+    week.reward_zt = 50;
+    week.weeklyNeedShowBeforeCoin = 30;
+    week.max_level = 4;
+    week.user_level = 2;
+    WeeklyCheckStatusBox::instance().setStatuses("000", "111");
+    const std::pair<StatusBox *, QStringList> boxes[] = {
+        {&DailyCheckStatusBox::instance(), {"reward", "total"}},
+        {&WeeklyCheckStatusBox::instance(), {"reward", "total", "target:0", "progress:0"}},
+    };
+    QList<QStringList> shown;
+    for (const auto &[box, fields] : boxes) {
+        box->show();
+        shown << QStringList();
+        for (const QString &field : fields)
+            shown.last() << text(field);
+        box->hide();
+    }
+    EXPECT_EQ(shown, (QList<QStringList>{{"5", "20"}, {"50", "30", "4", "2"}}));
+
+    store().editCurrentAccount().weektable.reset();
+    speaker.takeStarted();
+    for (int at = 0; at < 2; ++at) {
+        const auto &[box, fields] = boxes[at];
+        box->show();
+        wait(5s);
+        QStringList again;
+        for (const QString &field : fields)
+            again << text(field);
+        EXPECT_EQ(again, shown[at]);
+        EXPECT_EQ(marks(at == 0 ? "day" : "task"), QString(at == 0 ? "......." : "..."));
+        box->hide();
+    }
+    EXPECT_THAT(speaker.started(), testing::Not(Contains("Coin")));
+}

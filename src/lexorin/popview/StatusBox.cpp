@@ -53,7 +53,6 @@ void StatusBox::reset()
     _coins.gotoAndStop(1);
     for (Mark *mark : _marks)
         mark->setLook(Mark::Look::Open);
-    setFigures({}, {});
 }
 
 void StatusBox::endCoins()

@@ -17,6 +17,7 @@ class StatusBox : public PopUp {
 public:
     void init() { warmUp(); }
     /// Shows the current account's week table and starts the animations, from the beginning if it is up already.
+    /// Without a week table it opens with the marks open and the texts of the last showing.
     void show();
     void hide();
 
@@ -42,6 +43,7 @@ protected:
     void playCoins(WeekTable::Figure WeekTable::*after);
 
 private:
+    /// Puts the marks and the coins back to their start; the texts change only in `fill`.
     void reset();
     void endCoins();
 
