@@ -107,6 +107,10 @@ TEST_F(PopUps, WeeklyStatusTicksNewlyMetTasksInTurnAndPaysWhenAllAreMet)
         {"100", "111", {"x..", "xx.", "xxx"}, "60"},
         {"111", "111", {"xxx"}, "60"},
         {"111", "110", {"xxx"}, "10"},
+        {"00x", "x01", {".-."}, "10"},
+        {"x11", "111", {".xx"}, "10"},
+        {"x10", "111", {".x.", ".xx"}, "60"},
+        {"", "111", {"..."}, "10"},
     };
     for (const auto &[before, after, looks, total] : cases) {
         WeeklyCheckStatusBox::instance().setStatuses(before, after);

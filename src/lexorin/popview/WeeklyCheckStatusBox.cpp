@@ -22,17 +22,21 @@ void WeeklyCheckStatusBox::fill(WeekTable &week)
 {
     _newlyMet.clear();
     for (int task = 0; task < markCount(); ++task) {
-        if (_beforeStatus.mid(task, 1) == u"1")
+        const QString before = _beforeStatus.mid(task, 1);
+        const QString after = _afterStatus.mid(task, 1);
+        // Anything but "0" or "1" leaves the mark waiting at its first frame, neither ticked nor missed.
+        if (before == u"1")
             mark(task)->setLook(Mark::Look::Ticked);
-        else if (_afterStatus.mid(task, 1) == u"1")
+        else if (before == u"0" && after == u"1")
             _newlyMet.append(mark(task));
-        else
+        else if (before == u"0" && after == u"0")
             mark(task)->setLook(Mark::Look::Missed);
     }
     setFigures(week.reward_zt, week.weeklyNeedShowBeforeCoin);
     _targets = taskTargets(week);
     _progress = taskProgress(week);
-    playNext();
+    // Coins without a newly met task only when all three were met before as well.
+    if (!_newlyMet.isEmpty() || (_beforeStatus == u"111" && _afterStatus == u"111")) playNext();
 }
 
 void WeeklyCheckStatusBox::playNext()
