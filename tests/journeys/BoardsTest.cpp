@@ -57,6 +57,26 @@ TEST_F(Boards, WeeklyBoardShowsTheStoredWeek)
     EXPECT_EQ(text("progress:2"), "");
 }
 
+TEST_F(Boards, WeeklyBoardGivesItsClipsBackAtTheirFirstFrame)
+{
+    logIn(amy);
+    WeekTable &week = *store().currentWeekTable();
+    week.day = 6;
+    week.user_login = "1111111";
+    week.max_level = week.max_score = week.max_star = 1;
+    week.user_level = week.user_score = week.user_star = 1;
+    tap("BTN-WEEKLY");
+    ASSERT_EQ(marks("day") + marks("task"), "xxxxxxxxxx");
+    QList<const Clip *> clips;
+    for (const auto &[kind, count] : {std::pair{"day:", 7}, {"task:", 3}})
+        for (int i = 0; i < count; ++i)
+            clips << property(kind + QString::number(i), "mark").value<Mark *>()->shownClip();
+
+    tap("BTN-BACK");
+    for (const Clip *clip : clips)
+        EXPECT_EQ(clip->currentFrame(), 1) << clip->objectName().toStdString();
+}
+
 TEST_F(Boards, WeeklyBoardWithoutAWeekTableIsBlank)
 {
     logIn(amy);

@@ -29,3 +29,10 @@ void WeeklyTable::run()
     _progress = taskProgress(week);
     emit refreshed();
 }
+
+// The clips are lent for the game's life and go back as they were lent.
+void WeeklyTable::tearDown()
+{
+    for (Mark *mark : _dayMarks + _taskMarks)
+        mark->setLook(Mark::Look::Open);
+}

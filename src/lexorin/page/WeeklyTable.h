@@ -26,6 +26,8 @@ public slots:
     void back() { send({ACTIVE_BACK}); }
 
 private:
+    void tearDown() override;
+
     QString _student;
     QString _totalCoins;
     QString _termCoins;
