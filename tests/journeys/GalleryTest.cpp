@@ -207,5 +207,29 @@ TEST_P(Gallery, QuestionsWithLongWordsAndSentences)
     }
 }
 
+TEST_P(Gallery, WordListWithLongWordsAndThreeDigitNumbers)
+{
+    const QString words[] = {"internationalization",
+                             "ice cream sandwich with strawberries",
+                             "cat",
+                             "pneumonoultramicroscopic",
+                             "grandmother",
+                             "W",
+                             "uncharacteristically"};
+    logIn(amy);
+    LearnData &progress = store().editSelectedLearnData();
+    progress.pass = 0;
+    progress.bestscore.clear();
+    QList<VocabularyWord> &book = store().bookData()[1].words;
+    book.clear();
+    for (int i = 0; i < 105; ++i)
+        book << VocabularyWord{{"VocabularyNo", QString::number(i)}, {"English", words[i % 7]}, {"Unit", 0}};
+    tap("BTN-LIBRARY");
+    tap("BTN-VOCABULARY");
+    while (sees("BTN-LEVELNEXT"))
+        tap("BTN-LEVELNEXT");
+    look("learned-words-long");
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, Gallery, testing::Values(QSize(540, 960), QSize(390, 844), QSize(768, 1024)),
                          [](const auto &info) { return "Width" + std::to_string(info.param.width()); });

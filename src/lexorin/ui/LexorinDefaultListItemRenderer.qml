@@ -9,6 +9,9 @@ SkinButton {
     property alias number: numberLabel.text
     property alias starred: star.selected
 
+    /// Between the word and the star.
+    readonly property real gap: 2
+
     signal starTapped
 
     objectName: "row:" + slot
@@ -16,18 +19,20 @@ SkinButton {
     normalSkin: hovered ? pressedSkin : skin + "-1"
     hoverEnabled: true
 
+    // The word starts at the same place on every row, however wide the number is. Its field ends short of the star,
+    // so that a long word, shrunk to fit, is never hidden under it.
     Label {
         id: numberLabel
         objectName: "number:" + row.slot
-        x: 0.16 * row.height
+        x: 0.16 * row.height - 10
         width: 0.6 * row.height
         height: row.height
         size: 0.32 * row.height
         color: "black"
     }
     Label {
-        x: numberLabel.x + 1.2 * numberLabel.width
-        width: star.x - x
+        x: 1.2 * numberLabel.width
+        width: Math.min(0.74 * row.width, star.x + (1 - star.scale) / 2 * star.width - row.gap - x)
         height: row.height
         text: row.text
         size: numberLabel.size
