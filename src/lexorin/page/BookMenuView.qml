@@ -63,13 +63,15 @@ CoverPage {
         onClicked: view.screen.logOut()
     }
 
-    // Five equal gaps across the visible width; where the four buttons do not fit, they shrink.
+    // Five equal gaps across the visible width; where the four buttons do not fit, they shrink, never beyond the
+    // visible height.
     Row {
-        readonly property real buttonsWidth: 4 * schedule.width
+        readonly property real buttonsWidth: schedule.width + library.width + breakThrough.width + weekly.width
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: view.designHeight - 1.6 * schedule.height
-        scale: Math.min(1, view.visibleWidth / (buttonsWidth + 6))
+        scale: buttonsWidth + 6 <= view.visibleWidth ? 1 : Math.min(view.visibleWidth / (buttonsWidth + 6),
+                                                                     view.visibleHeight / schedule.height)
         spacing: (view.visibleWidth / scale - buttonsWidth) / 5
 
         SkinButton {
@@ -79,16 +81,19 @@ CoverPage {
             onClicked: view.screen.openSchedule()
         }
         SkinButton {
+            id: library
             skin: "BTN-LIBRARY"
             usable: view.atRest
             onClicked: view.screen.openLibrary()
         }
         SkinButton {
+            id: breakThrough
             skin: "BTN-BREAK"
             usable: view.atRest
             onClicked: view.screen.openBreakThrough()
         }
         SkinButton {
+            id: weekly
             skin: "BTN-WEEKLY"
             usable: view.atRest
             onClicked: view.screen.openWeekly()
