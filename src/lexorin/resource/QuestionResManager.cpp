@@ -5,12 +5,17 @@
 
 namespace {
 
-Sound loadSound(const QString &name)
+/// Besides the bundles, the progress counts the two answer sounds and the atlas.
+constexpr int OTHER_FILES = 3;
+
+void loadSound(BackgroundTask &task, Sound &sound, const QString &name, Clock::Call loaded)
 {
-    const QString path = packagedSoundPath(name);
-    Sound sound = Sound::preload(path);
-    if (!sound.isPlayable()) exitOnDamagedAsset(path);
-    return sound;
+    task.start([path = packagedSoundPath(name)] { return Sound::preload(path); },
+               [&sound, name, loaded = std::move(loaded)](const Sound &read) {
+                   if (!read.isPlayable()) exitOnDamagedAsset(packagedSoundPath(name));
+                   sound = read;
+                   loaded();
+               });
 }
 
 QStringList bundlePaths()
@@ -24,24 +29,32 @@ QStringList bundlePaths()
 
 } // namespace
 
+// The files load side by side off the loop, and a bundle counts as loaded once its clip is made, so that the bar
+// follows the work itself.
 void QuestionResManager::load(Clock::Call loaded, AssetManager::Progress progress)
 {
     clear();
+    const QStringList bundles = bundlePaths();
+    const auto fileLoaded = [this, total = bundles.size() + OTHER_FILES, loaded = std::move(loaded),
+                             progress = std::move(progress)] {
+        ++_loadedFiles;
+        if (progress) progress(double(_loadedFiles) / double(total));
+        if (_loadedFiles == total && loaded) loaded();
+    };
+
+    _gafObject.convert(bundles, [fileLoaded](double) { fileLoaded(); });
+    loadSound(_rightSoundLoad, _rightSound, "Right", fileLoaded);
+    loadSound(_wrongSoundLoad, _wrongSound, "Wrong", fileLoaded);
     _assets.enqueue(assetPath("QUESTION/QUESTION-0_4x.xml"));
-    _assets.loadQueue([this, loaded = std::move(loaded), progress = std::move(progress)](double ratio) {
-        if (progress) progress(ratio);
-        if (ratio < 1) return;
-        _gafObject.convert(bundlePaths(), [loaded](double converted) {
-            if (converted == 1 && loaded) loaded();
-        });
-    });
-    _rightSound = loadSound("Right");
-    _wrongSound = loadSound("Wrong");
+    _assets.loadQueue([fileLoaded](double) { fileLoaded(); });
 }
 
 void QuestionResManager::clear()
 {
     _gafObject.clear();
     _assets.purge();
+    _rightSoundLoad.cancel();
+    _wrongSoundLoad.cancel();
     _rightSound = _wrongSound = {};
+    _loadedFiles = 0;
 }
