@@ -107,13 +107,15 @@ TEST_F(Quiz, TapLeavesOnlyTheChosenOptionAndIsJudgedHalfASecondLater)
 
     tap("option:2");
     wait(499ms);
-    EXPECT_FALSE(sees("WrongAnime"));
+    EXPECT_EQ(visibleOf({"WrongAnime", "veil"}), "");
     wait(1ms);
-    EXPECT_EQ(visibleOf({"RightAnime", "WrongAnime", "Bear-TimeNotEnough"}), "WrongAnime Bear-TimeNotEnough");
+    EXPECT_EQ(visibleOf({"RightAnime", "WrongAnime", "Bear-TimeNotEnough", "veil"}),
+              "WrongAnime Bear-TimeNotEnough veil");
     EXPECT_THAT(speaker.audible(), Contains("Wrong"));
     EXPECT_EQ(text("time"), "9.0");
 
     waitForQuestion();
+    EXPECT_FALSE(sees("veil"));
     EXPECT_EQ(text("indicator"), "02/04");
     EXPECT_EQ(text("time"), "10.0");
     EXPECT_TRUE(sees("Bear-TimeEnough"));
@@ -127,6 +129,7 @@ TEST_F(Quiz, TapLeavesOnlyTheChosenOptionAndIsJudgedHalfASecondLater)
     EXPECT_THAT(speaker.audible(), Contains("Right"));
 
     finishQuiz(AllRight);
+    EXPECT_EQ(visibleOf({"RightAnime", "veil"}), "veil") << "the last verdict's veil stays under the pane";
     EXPECT_EQ(text("score"), "525") << "2.5 s saved, then twice the full 10 s";
 }
 

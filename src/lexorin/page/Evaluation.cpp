@@ -60,8 +60,10 @@ void Evaluation::beginQuestions()
 
 void Evaluation::nextQuestion()
 {
+    // The last verdict's veil stays under the result pane.
     if (_sheet.answers.size() == _questionSet.size()) return openResultViewer();
 
+    _feedback.liftVeil();
     const Question &question = _questionSet.at(_sheet.answers.size());
     _sheet.answers.append({question.text("VocabularyNo"), question.text("Type")});
     _bears.calmDown();

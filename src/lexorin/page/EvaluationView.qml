@@ -60,13 +60,13 @@ CoverPage {
     }
 
     Rectangle {
+        objectName: "veil"
         anchors.fill: parent
-        visible: verdict.visible
+        visible: view.screen.feedback.veiled
         color: "black"
         opacity: 0.1
     }
     ClipView {
-        id: verdict
         objectName: view.screen.feedback.right ? "RightAnime" : "WrongAnime"
         anchors.centerIn: parent
         visible: source !== null

@@ -15,6 +15,11 @@ void AnswerFeedback::give(bool isRight)
     _suspense.start(SUSPENSE, [this] { reveal(); });
 }
 
+void AnswerFeedback::liftVeil()
+{
+    if (std::exchange(_isVeiled, false)) emit changed();
+}
+
 void AnswerFeedback::pause()
 {
     _suspense.hold();
@@ -33,6 +38,7 @@ void AnswerFeedback::resume()
 void AnswerFeedback::reveal()
 {
     emit judged(_isRight);
+    _isVeiled = true;
     _clip = QuestionResManager::instance().gafObject()[_isRight ? "RightAnime" : "WrongAnime"];
     connect(_clip, &Clip::complete, this, &AnswerFeedback::finish, Qt::SingleShotConnection);
     _clip->playOnce();

@@ -10,8 +10,12 @@ class AnswerFeedback : public QObject {
     /// Null while no verdict is being shown.
     Q_PROPERTY(Clip *clip MEMBER _clip NOTIFY changed)
     Q_PROPERTY(bool right MEMBER _isRight NOTIFY changed)
+    /// The screen is dimmed from the verdict's clip on, beyond its end, until `liftVeil`.
+    Q_PROPERTY(bool veiled READ isVeiled NOTIFY changed)
 public:
     void give(bool isRight);
+    bool isVeiled() const { return _isVeiled; }
+    void liftVeil();
     /// Cuts the sound short; the clip plays on.
     void hush() { _echo.reset(); }
 
@@ -30,6 +34,7 @@ private:
     void finish();
 
     bool _isRight = false;
+    bool _isVeiled = false;
     Timer _suspense;
     Clip *_clip = nullptr;
     std::optional<SoundChannel> _echo;
