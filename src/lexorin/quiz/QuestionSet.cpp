@@ -4,6 +4,7 @@
 #include "lexorin/ini/TableType.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 
@@ -139,7 +140,8 @@ QList<Question> buildLevel(const QuestionInfoSetting &setting, const BookData &b
 QList<Question> buildRetry(const QuestionInfoSetting &setting, const BookData &book, QStringList wrongwords,
                            RandomSource &random)
 {
-    const QStringList known = wordsWhere(book, [](const VocabularyWord &) { return true; });
+    const QStringList bookWords = wordsWhere(book, [](const VocabularyWord &) { return true; });
+    const QSet<QString> known(bookWords.cbegin(), bookWords.cend());
     wrongwords.removeIf([&](const QString &word) { return !known.contains(word); });
     Pool pool(wrongwords, indexQuestions(setting, book), random);
 
