@@ -5,6 +5,21 @@ using testing::IsEmpty;
 
 using Logout = Journey;
 
+namespace {
+
+/// The music that plays or waits paused, and so could be heard again.
+QStringList heldMusic()
+{
+    using namespace SoundTag;
+    QStringList held;
+    for (const QString tag : {LOGIN_MUSIC, MENU_MUSIC, RETRY_MUSIC, QUIZ_MUSIC, RESULT_MUSIC}) {
+        if (SoundResManager::instance().lookSoundStatus(tag) != SoundStatus::STOP) held << tag;
+    }
+    return held;
+}
+
+} // namespace
+
 TEST_F(Logout, PupilIsAskedFirstAndReturnsToTheLoginMusic)
 {
     logIn(amy);
@@ -53,6 +68,35 @@ TEST_F(Logout, DisabledPupilIsTurnedAwayFromEveryScreen)
     }
 }
 
+TEST_F(Logout, DisabledPupilIsTurnedAwayFromTheResultOfAQuiz)
+{
+    for (const bool isRetry : {false, true}) {
+        SCOPED_TRACE(isRetry ? "the retry quiz" : "a level");
+        school.setDisabled(amy.account, false);
+        logIn(amy);
+        if (isRetry) {
+            store().editSelectedLearnData().wrongwords = {"W1x1", "W1x2"};
+            openRetryQuiz();
+        } else {
+            openLevel(1);
+        }
+        school.setDisabled(amy.account);
+        finishQuiz(AllRight);
+        waitUntilIdle();
+        ASSERT_EQ(text("title"), LangSet::instance().Error_AccountDisable_1_2());
+        ASSERT_EQ(screen(), "Evaluation");
+        wait(20s);
+        ASSERT_THAT(speaker.playing(), ElementsAre("BGM2-1")) << "the jingle is over";
+
+        tap("BTN-YES");
+        wait(1s);
+        EXPECT_EQ(screen(), "Login");
+        EXPECT_THAT(popUps(), IsEmpty());
+        EXPECT_THAT(speaker.playing(), IsEmpty());
+        EXPECT_THAT(heldMusic(), IsEmpty());
+    }
+}
+
 TEST_F(Logout, AbandonsALevelThatIsStarting)
 {
     logIn(amy);
@@ -69,6 +113,8 @@ TEST_F(Logout, AbandonsALevelThatIsStarting)
     wait(10s);
     EXPECT_EQ(screen(), "Login");
     EXPECT_THAT(popUps(), IsEmpty());
+    EXPECT_THAT(speaker.playing(), IsEmpty());
+    EXPECT_THAT(heldMusic(), IsEmpty());
 }
 
 TEST_F(Logout, NothingOfOnePupilReachesTheNext)
