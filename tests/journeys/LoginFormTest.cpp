@@ -17,6 +17,25 @@ TEST(LoginRules, AccountAndPasswordMustHaveTheirForm)
         EXPECT_FALSE(LoginForm::isValidPassword(password)) << password;
 }
 
+TEST(LoginRules, OnlyLettersAndDigitsMayBeTypedButStoredTextStays)
+{
+    const std::tuple<QString, QString, QString> edits[] = {
+        {"amy", "amy@", "amy"},
+        {"amy", "a my", "amy"},
+        {"amy", "amy_.1", "amy1"},
+        {"amy", "a小my", "amy"},
+        {"amy@a.tw", "amy@a.tw@", "amy@a.tw"},
+        {"amy@a.tw", "amy@a.tw.x", "amy@a.twx"},
+        {"amy@a.tw", "amy@a.t", "amy@a.t"},
+        {"amy@a.tw", "a@y@a.tw", "amy@a.tw"},
+        {"amy@a.tw", "a1@y@a.tw", "a1y@a.tw"},
+        {"amy@a.tw", "", ""},
+        {"", "amy@a.tw", "amyatw"},
+    };
+    for (const auto &[before, after, kept] : edits)
+        EXPECT_EQ(LoginForm::keepTyped(before, after), kept) << before << " to " << after;
+}
+
 class LoginScreen : public Journey {
 protected:
     void SetUp() override { startGame(); }
@@ -43,6 +62,28 @@ TEST_F(LoginScreen, TypingIsFilteredStoredAndDecidesTheButton)
     EXPECT_EQ(text("account"), "amy0012");
     EXPECT_EQ(text("password"), "");
     EXPECT_FALSE(canLogIn());
+}
+
+TEST_F(LoginScreen, StoredAddressCanBeShortenedButNotTypedInto)
+{
+    store().preference().account = "amy@school.tw";
+    store().update();
+    restartGame();
+
+    tap("account");
+    Player::pressKey(Qt::Key_End);
+    Player::typeKeys("@ _.x");
+    EXPECT_EQ(text("account"), "amy@school.twx");
+    Player::pressKey(Qt::Key_Backspace);
+    Player::pressKey(Qt::Key_Backspace);
+    Player::pressKey(Qt::Key_Home);
+    Player::typeKeys("_Z.Y");
+    EXPECT_EQ(text("account"), "ZYamy@school.t");
+    EXPECT_EQ(store().preference().account, "ZYamy@school.t");
+
+    type("password", "p@ss w_rd.1");
+    EXPECT_EQ(text("password"), "psswrd1");
+    EXPECT_EQ(store().preference().password, "psswrd1");
 }
 
 TEST_F(LoginScreen, EnterChecksAnInputButNeverLogsIn)

@@ -12,7 +12,7 @@ Login::Login(AssetHolder &main)
       _logo(main.gafObject()["LoginLogo"]), _koala(main.gafObject()["Koala"])
 {
     _sequence.emplace([&main] { return main.isLoadedMainAsset(); }, std::bind_front(&Login::handOver, this));
-    if (!rememberPW()) editPassword({});
+    if (!rememberPW()) edit(account(), {});
     connect(&SOManager::instance(), &SOManager::passwordRecalled, this, &Screen::refreshed);
 }
 
@@ -63,6 +63,25 @@ QString Login::passwordPrompt() const
 QString Login::versionText() const
 {
     return AppConfig::instance().versionText();
+}
+
+void Login::editAccount(const QString &text)
+{
+    const QString kept = LoginForm::keepTyped(account(), text);
+    // When only refused characters came in, it is no edit, but the input must show its text again.
+    if (kept == account())
+        emit refreshed();
+    else
+        edit(kept, {});
+}
+
+void Login::editPassword(const QString &text)
+{
+    const QString kept = LoginForm::keepTyped(password(), text);
+    if (kept == password())
+        emit refreshed();
+    else
+        edit(account(), kept);
 }
 
 void Login::enterAccount()

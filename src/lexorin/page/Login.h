@@ -35,9 +35,10 @@ public:
     QString versionText() const;
 
 public slots:
-    /// Also throws the typed password away.
-    void editAccount(const QString &text) { edit(text, {}); }
-    void editPassword(const QString &text) { edit(account(), text); }
+    /// An input's new text. Characters that may not be typed are refused, and the input is told its text again;
+    /// a change of the account also throws the typed password away.
+    void editAccount(const QString &text);
+    void editPassword(const QString &text);
     /// The enter key checks an input; it never starts the log-in.
     void enterAccount();
     void enterPassword();

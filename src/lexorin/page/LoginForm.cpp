@@ -2,6 +2,15 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+bool isTypeable(char16_t typed)
+{
+    return (typed >= u'0' && typed <= u'9') || (typed >= u'a' && typed <= u'z') || (typed >= u'A' && typed <= u'Z');
+}
+
+} // namespace
+
 bool LoginForm::isValidAccount(const QString &account)
 {
     static const QRegularExpression address(R"(^[\w.-]+@\w[\w.-]+\.[\w.-]*[a-z][a-z]$)",
@@ -14,4 +23,23 @@ bool LoginForm::isValidPassword(const QString &password)
 {
     static const QRegularExpression pattern("^([a-zA-Z0-9]{6,20})$");
     return pattern.match(password).hasMatch();
+}
+
+QString LoginForm::keepTyped(const QString &before, const QString &after)
+{
+    const qsizetype room = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < room && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < room - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+
+    const QString typed = after.mid(head, after.size() - head - tail);
+    QString kept;
+    for (const QChar character : typed)
+        if (isTypeable(character.unicode())) kept += character;
+    // A key that may not be typed does nothing, also where it would replace a selection.
+    if (kept.isEmpty() && !typed.isEmpty()) return before;
+    return after.left(head) + kept + after.right(tail);
 }

@@ -9,5 +9,9 @@ namespace LoginForm {
 bool isValidAccount(const QString &account);
 /// 6 to 20 letters and digits.
 bool isValidPassword(const QString &password);
+/// What an input holds after an edit that turned `before` into `after`: of the characters that came in, only ASCII
+/// letters and digits stay, and an edit that brought none of them is undone. Deleting is always allowed, and what
+/// was there before stays as it was, so an e-mail address that began as a stored account can still be shortened.
+QString keepTyped(const QString &before, const QString &after);
 
 } // namespace LoginForm

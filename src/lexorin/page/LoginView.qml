@@ -8,17 +8,21 @@ Item {
 
     required property Login screen
 
-    /// An input over one of the background's two wells, whose icon lies in the padding.
+    /// An input over one of the background's two wells, whose icon lies in the padding. The screen decides what it
+    /// holds after each edit; when it refuses what was typed, the cursor stays where it was.
     component Input: TextField {
         signal entered
+        signal edited(string newText)
 
         x: 300
         width: 600
         height: 100
         leftPadding: 100
         rightPadding: 20
-        validator: RegularExpressionValidator {
-            regularExpression: /[0-9a-zA-Z]*/
+        onTextEdited: {
+            const fromEnd = length - cursorPosition;
+            edited(text);
+            cursorPosition = length - fromEnd;
         }
         Keys.onReturnPressed: entered()
         Keys.onEnterPressed: entered()
@@ -78,7 +82,7 @@ Item {
             placeholderText: view.screen.accountPrompt
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
             KeyNavigation.tab: password
-            onTextEdited: view.screen.editAccount(text)
+            onEdited: newText => view.screen.editAccount(newText)
             onEntered: view.screen.enterAccount()
         }
         Input {
@@ -90,7 +94,7 @@ Item {
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhLatinOnly
             KeyNavigation.tab: account
-            onTextEdited: view.screen.editPassword(text)
+            onEdited: newText => view.screen.editPassword(newText)
             onEntered: view.screen.enterPassword()
         }
         Label {
