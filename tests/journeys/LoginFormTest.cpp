@@ -121,6 +121,20 @@ TEST_F(LoginScreen, KeysDoNotReachTheFormUnderTheBusyPopUp)
     EXPECT_EQ(store().preference().password, amy.password);
 }
 
+TEST_F(LoginScreen, DestroyedScreenNeitherRunsNorPlaysItsClipsAgain)
+{
+    auto *login = property("Login", "screen").value<Screen *>();
+    Clip &koala = clipOf("koala");
+    ASSERT_TRUE(login->isInit() && !login->isDestroy() && koala.isPlaying());
+
+    login->destroy();
+    login->destroy();
+    login->run();
+    EXPECT_TRUE(!login->isInit() && login->isDestroy());
+    EXPECT_FALSE(koala.isPlaying());
+    EXPECT_FALSE(sees("Login"));
+}
+
 TEST_F(LoginScreen, PasswordIsForgottenAtTheNextShowingWhenTheSwitchIsOff)
 {
     tap("BTN-Password");

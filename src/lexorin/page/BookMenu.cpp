@@ -29,7 +29,7 @@ BookMenu::BookMenu(AssetHolder &main)
     _logo->playLooping();
 }
 
-void BookMenu::run()
+void BookMenu::refresh()
 {
     _selectedBookID = account().selectedBookID;
     _goPrevious->gotoAndStop(1);

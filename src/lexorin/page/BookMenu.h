@@ -22,7 +22,6 @@ class BookMenu : public Screen {
     Q_PROPERTY(Clip *mascot MEMBER _mascot NOTIFY refreshed)
 public:
     explicit BookMenu(AssetHolder &main);
-    void run() override;
 
     QString background() const;
     bool hasPrevious() const;
@@ -44,6 +43,7 @@ signals:
     void faded();
 
 private:
+    void refresh() override;
     void tearDown() override;
     void flipBy(int step);
     void endFlip();

@@ -7,7 +7,7 @@
 
 BreakThrough::BreakThrough(AssetHolder &main) : _bear(main.gafObject()["Bear-Breakthrough"]) {}
 
-void BreakThrough::run()
+void BreakThrough::refresh()
 {
     _wrongCount = int(SOManager::instance().selectedLearnData().wrongwords.size());
     _bear->playLooping();

@@ -12,13 +12,13 @@ class BreakThrough : public BookScreen {
     Q_PROPERTY(Clip *bear MEMBER _bear CONSTANT)
 public:
     explicit BreakThrough(AssetHolder &main);
-    void run() override;
 
 public slots:
     void accept() { send({ACTIVE_YES}); }
     void decline() { send({ACTIVE_NO}); }
 
 private:
+    void refresh() override;
     void tearDown() override { _bear->stop(); }
 
     Clip *_bear;

@@ -29,7 +29,7 @@ Evaluation::Evaluation(AssetHolder &)
     connect(&_feedback, &AnswerFeedback::finished, this, &Evaluation::nextQuestion);
 }
 
-void Evaluation::run()
+void Evaluation::refresh()
 {
     SOManager &store = SOManager::instance();
     const BookData &book = store.selectedBook();

@@ -24,7 +24,6 @@ class Evaluation : public Screen {
     Q_PROPERTY(QString indicator READ indicator NOTIFY refreshed)
 public:
     explicit Evaluation(AssetHolder &);
-    void run() override;
 
     /// Freezes the quiz behind the pause panel, unless it is paused or over already.
     void pause();
@@ -43,6 +42,7 @@ public slots:
     void takeBreak();
 
 private:
+    void refresh() override;
     void beginQuestions();
     void nextQuestion();
     void startTimerIfOpen();

@@ -45,7 +45,7 @@ LevelMenu::LevelMenu(AssetHolder &main)
     connect(&_pager, &Pager::changed, this, &Screen::refreshed);
 }
 
-void LevelMenu::run()
+void LevelMenu::refresh()
 {
     const SOManager &store = SOManager::instance();
     const BookData &book = store.selectedBook();

@@ -41,7 +41,6 @@ class LevelMenu : public Screen {
     Q_PROPERTY(Clip *mascot MEMBER _mascot CONSTANT)
 public:
     explicit LevelMenu(AssetHolder &main);
-    void run() override;
 
     QVariantList tiles() const;
     Pager *pager() { return &_pager; }
@@ -51,6 +50,7 @@ public slots:
     void back() { send({ACTIVE_BACK}); }
 
 private:
+    void refresh() override;
     void mark(int level);
 
     QString _background;

@@ -9,10 +9,12 @@ class Library : public BookScreen {
     QML_UNCREATABLE("The root builds the screens")
 public:
     explicit Library(AssetHolder &) {}
-    void run() override { emit refreshed(); }
 
 public slots:
     void openDictionary() { send({ACTIVE_DICTIONARY}); }
     void openVocabulary() { send({ACTIVE_VOCABULARY}); }
     void openWrongWords() { send({ACTIVE_WRONGWORD}); }
+
+private:
+    void refresh() override { emit refreshed(); }
 };

@@ -16,7 +16,7 @@ Login::Login(AssetHolder &main)
     connect(&SOManager::instance(), &SOManager::passwordRecalled, this, &Screen::refreshed);
 }
 
-void Login::run()
+void Login::refresh()
 {
     for (Clip *clip : {_english, _rainbow, _logo, _koala})
         clip->playLooping();

@@ -24,7 +24,6 @@ class Login : public Screen {
     Q_PROPERTY(Clip *koala MEMBER _koala CONSTANT)
 public:
     explicit Login(AssetHolder &main);
-    void run() override;
 
     QString account() const;
     QString password() const;
@@ -50,6 +49,7 @@ signals:
     void passwordAccepted();
 
 private:
+    void refresh() override;
     void tearDown() override;
     void edit(const QString &account, const QString &password);
     void showCallout(const CalloutState &callout);

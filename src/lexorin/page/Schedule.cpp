@@ -29,7 +29,7 @@ void place(Cup &cup, int index, int count)
 
 } // namespace
 
-void Schedule::run()
+void Schedule::refresh()
 {
     const SOManager &store = SOManager::instance();
     const QList<LevelSet> &levels = store.selectedBook().limit;

@@ -29,9 +29,9 @@ class Schedule : public BookScreen {
     Q_PROPERTY(QString goldCount MEMBER _goldCount NOTIFY refreshed)
 public:
     explicit Schedule(AssetHolder &) {}
-    void run() override;
 
 private:
+    void refresh() override;
     QVariantList _cups;
     int _rowCount = 0;
     QString _goldCount;

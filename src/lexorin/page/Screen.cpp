@@ -8,9 +8,15 @@ void Screen::open()
     _view->show(Stage::Layer::Screens);
 }
 
+void Screen::run()
+{
+    if (!_isDestroy) refresh();
+}
+
 void Screen::destroy()
 {
-    if (!_view) return;
+    if (std::exchange(_isDestroy, true)) return;
+    _isInit = false;
     _view.reset();
     disconnect(this, &Screen::data, nullptr, nullptr);
     tearDown();

@@ -13,11 +13,17 @@ class Screen : public QObject {
 public:
     /// Runs the screen and puts its view on top of the other screens.
     void open();
-    /// Refreshes the screen from the store.
-    virtual void run() = 0;
-    /// Takes the screen off the stage and ends all that it started. The object may be deleted later, since this is
-    /// mostly called from inside the screen's own signal.
+    /// Refreshes the screen from the store. Does nothing once the screen is destroyed, as a late answer or clip may
+    /// still ask for it.
+    void run();
+    /// Takes the screen off the stage and ends all that it started; only the first call does anything. The object
+    /// may be deleted later, since this is mostly called from inside the screen's own signal.
     void destroy();
+
+    /// True from construction until `destroy`.
+    bool isInit() const { return _isInit; }
+    /// True from `destroy` on.
+    bool isDestroy() const { return _isDestroy; }
 
 signals:
     void data(const ScreenAction &action);
@@ -28,10 +34,14 @@ protected:
 
     void send(const ScreenAction &action) { emit data(action); }
 
+    /// What `run` does while the screen lives.
+    virtual void refresh() = 0;
     virtual QString viewName() const { return metaObject()->className(); }
     /// Stops whatever would outlast `destroy`: timers, sounds, borrowed clips, pop-ups of its own.
     virtual void tearDown() {}
 
 private:
     std::optional<View> _view;
+    bool _isInit = true;
+    bool _isDestroy = false;
 };

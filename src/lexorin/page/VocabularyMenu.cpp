@@ -16,7 +16,7 @@ VocabularyMenu::VocabularyMenu(AssetHolder &)
     connect(&_starQuestion, &StarQuestion::changed, this, &Screen::refreshed);
 }
 
-void VocabularyMenu::run()
+void VocabularyMenu::refresh()
 {
     rebuildList();
     _pager.showPageOf(0);

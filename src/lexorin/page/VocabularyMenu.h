@@ -30,7 +30,6 @@ class VocabularyMenu : public BookScreen {
     Q_PROPERTY(Pager *pager READ pager CONSTANT)
 public:
     explicit VocabularyMenu(AssetHolder &);
-    void run() override;
 
     /// The name of the title's texture.
     virtual QString heading() const { return "TITLE-VOCABULARY"; }
@@ -56,6 +55,7 @@ protected:
     void showEmptyNotice();
 
 private:
+    void refresh() override;
     QString viewName() const override { return "VocabularyMenu"; }
     bool isStarred(int position) const;
     void setStarred(int position, bool starred);

@@ -10,7 +10,7 @@ WeeklyTable::WeeklyTable(AssetHolder &main)
       _taskMarks(makeMarks(main.gafObject(), "Weekly-Check2", 3, this))
 {}
 
-void WeeklyTable::run()
+void WeeklyTable::refresh()
 {
     const WeekTable week = SOManager::instance().currentAccount().weektable.value_or(WeekTable());
 

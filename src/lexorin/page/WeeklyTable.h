@@ -17,7 +17,6 @@ class WeeklyTable : public Screen {
     Q_PROPERTY(QStringList progress MEMBER _progress NOTIFY refreshed)
 public:
     explicit WeeklyTable(AssetHolder &main);
-    void run() override;
 
     Q_INVOKABLE Mark *dayMark(int day) const { return _dayMarks[day]; }
     Q_INVOKABLE Mark *taskMark(int task) const { return _taskMarks[task]; }
@@ -26,6 +25,7 @@ public slots:
     void back() { send({ACTIVE_BACK}); }
 
 private:
+    void refresh() override;
     void tearDown() override;
 
     QString _student;
