@@ -37,13 +37,15 @@ void LoginSequence::start(const QString &account, const QString &password)
                                   .authFailure = Notice::netFailure(),
                                   .callLogout = {},
                                   .stopped = {}});
-    _session.send(lang.Login_Waiting_Conn_1_4(), RestCommand::Login, {}, [this](const ServerAnswer &answer) {
-        DialogBox::instance().fake();
+    const auto onAccepted = [this](const ServerAnswer &answer) {
         const auto parsed = LoginAnswer::parse(answer.fields);
         if (!parsed) return _session.rejectAnswer();
         _answer = *parsed;
         sendPending();
-    });
+    };
+    // Whatever the school says, the dialog is warmed up before any notice can need it.
+    _session.send(lang.Login_Waiting_Conn_1_4(), RestCommand::Login, {}, onAccepted,
+                  [] { DialogBox::instance().fake(); });
 }
 
 void LoginSequence::sendPending()

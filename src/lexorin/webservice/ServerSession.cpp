@@ -40,11 +40,13 @@ void ServerSession::logOut()
     begin({}, {});
 }
 
-void ServerSession::send(const QString &busyText, RestCommand command, const QByteArray &data, const Accepted &accepted)
+void ServerSession::send(const QString &busyText, RestCommand command, const QByteArray &data, const Accepted &accepted,
+                         const std::function<void()> &heard)
 {
     ProcessBox::instance().show(busyText);
     _auth = AuthState::NotNeeded;
     _restfulManager.addQueue({command, _credentials, data, [=, this](RestStatus status, const ServerAnswer &answer) {
+                                  if (heard) heard();
                                   onAnswer(command, status, answer, accepted);
                               }});
 }

@@ -36,8 +36,10 @@ public:
 
     /// Starts a piece of work in place of any other. A token that another account obtained is dropped.
     void begin(const Credentials &credentials, Policy policy);
-    /// One request at a time. The busy pop-up is still up when `accepted` is called.
-    void send(const QString &busyText, RestCommand command, const QByteArray &data, const Accepted &accepted);
+    /// One request at a time. The busy pop-up is still up when `accepted` is called. `heard`, if given, comes first
+    /// on every answer to the request, whatever it says, before the session reacts to it.
+    void send(const QString &busyText, RestCommand command, const QByteArray &data, const Accepted &accepted,
+              const std::function<void()> &heard = {});
     /// Stops the work as a network failure does: an accepted answer has turned out to be unreadable.
     void rejectAnswer() { stopOnNetworkFailure(); }
     /// Drops the work without a word, and forgets the pupil's token and password.

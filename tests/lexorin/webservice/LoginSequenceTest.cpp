@@ -97,6 +97,32 @@ TEST_F(LoginSequenceTest, SendsWhatIsPendingThenReadsAndHandsOver)
               "陽光分校林小美Amy");
 }
 
+TEST_F(LoginSequenceTest, EveryAnswerToTheLogInWarmsUpTheDialogUnderTheBusyPopUp)
+{
+    const std::pair<const char *, std::optional<Fault>> answers[] = {
+        {"OK", std::nullopt},
+        {"FAILED", Fault::code("FAILED")},
+        {"unknown code", Fault::code("BUSY")},
+        {"expired token", Fault::code("TOKEN EXPIRE")},
+        {"silence", Fault::silence()},
+        {"refused connection", Fault::refusal()},
+    };
+    for (const auto &[name, fault] : answers) {
+        SCOPED_TRACE(name);
+        std::optional<QString> firstShown;
+        const auto connection = QObject::connect(&boxes->dialog, &DialogBox::changed, [&] {
+            if (!firstShown) firstShown = boxes->dialog.title() + (boxes->process.isUp() ? " under busy" : "");
+        });
+        if (fault) network.fail("Login", *fault, FakeNetwork::ALWAYS);
+
+        logIn(amy);
+        EXPECT_EQ(firstShown, lang.Ask_Logout_1_2() + " under busy");
+        QObject::disconnect(connection);
+        closePopUps();
+        network.heal();
+    }
+}
+
 TEST_F(LoginSequenceTest, NewPupilUploadsNothingAndAWrongPasswordLeavesNoRecord)
 {
     EXPECT_FALSE(logIn({amy.account, "mistyped"}));
