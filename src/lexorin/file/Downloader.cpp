@@ -16,10 +16,19 @@ constexpr int MAX_FAILED_PROBES = 3;
 constexpr int MAX_FRUITLESS_RESTARTS = 5;
 constexpr double CACHE_BUSTER_LIMIT = 9'999'999;
 
+/// Real time in whole milliseconds. The stopwatch spins until its counter moves, so it must not read the game's
+/// clock, which in tests moves only when told to.
+Millis realMilliseconds()
+{
+    return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 } // namespace
 
 void Downloader::start(DownloadJob job)
 {
+    if (!_stopwatch) _stopwatch.emplace(realMilliseconds);
+    _stopwatch->start();
     _job = std::move(job);
     _failedProbes = 0;
     _furthest = 0;

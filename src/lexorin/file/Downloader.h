@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/tool/SubTimer.h"
 #include "lexorin/file/DownloadJob.h"
 #include "platform/clock/Timer.h"
 #include "platform/http/Http.h"
@@ -45,4 +46,7 @@ private:
     Timer _waitTimer;
     Timer _stallTimer;
     QMetaObject::Connection _networkWatch;
+    /// Started with each job, though nothing reads it. Made with the first job, not with the worker, which exists from
+    /// the launch on: its calibration holds the loop for some 11 ms, and the log-in screen must not wait for that.
+    std::optional<SubTimer> _stopwatch;
 };
