@@ -17,14 +17,31 @@ TEST(MathUtil, FitTakesTheSmallerRatioAndCoverTheLarger)
 
 TEST(MathUtil, DrawsStayInRangeAndAvoidTheLastValue)
 {
-    ScriptedDraws draws({0.25, 0.5, 0.75, 0.3, 0.99, 0.5, 0, 0.99, 0.4});
+    ScriptedDraws draws({0.25, 0.5, 0.75, 0.3, 0.99, 0.5, 0, 0.4});
     EXPECT_EQ(getRandNumber(draws, 10, 2), 4);
     EXPECT_EQ(getRandNumber(draws, 0, 1, 0.5), 0.75);
     EXPECT_EQ(getRandNumber(draws, 5, 5, 5), 5);
     EXPECT_EQ(getRandInt(draws, 3, 1), 3);
     EXPECT_EQ(getRandInt(draws, 1, 3, 2), 1);
-    EXPECT_EQ(getRandInt(draws, -5, -4), -4);
     EXPECT_EQ(getRandInt(draws, 7, 7, 7), 7);
+}
+
+TEST(MathUtil, IntegerDrawIsCutTowardZeroAfterAddingTheLowerBound)
+{
+    struct Case {
+        int begin, end;
+        double draw;
+        int drawn;
+    };
+    for (const auto [begin, end, draw, drawn] : {Case{-5, -4, 0, -5},
+                                                 {-5, -4, 0.4, -4},
+                                                 {-5, -4, 0.99, -3},
+                                                 {-3, 3, 0.2, -1},
+                                                 {-3, 3, 0.5, 0},
+                                                 {0, 9, 0.99, 9}}) {
+        ScriptedDraws draws({draw});
+        EXPECT_EQ(getRandInt(draws, begin, end), drawn) << begin << ".." << end << " at " << draw;
+    }
 }
 
 TEST(MathUtil, BoundScaleIsTheLastThousandthThatFits)

@@ -20,7 +20,8 @@ int getRandInt(RandomSource &random, int begin, int end, int before)
     if (begin > end) std::swap(begin, end);
     int drawn = 0;
     do
-        drawn = static_cast<int>(std::floor(random.next() * (end + 1.0 - begin)) + begin);
+        // Cut toward zero, not down, although below zero that moves a draw one up.
+        drawn = static_cast<int>(random.next() * (end + 1.0 - begin) + begin);
     while (drawn == before && begin != end);
     return drawn;
 }

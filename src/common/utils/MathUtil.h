@@ -21,7 +21,9 @@ constexpr double computeMaxConstrainScale(double sourceWidth, double sourceHeigh
 double getRandNumber(RandomSource &random, double begin = 0, double end = 0,
                      double before = std::numeric_limits<double>::max());
 
-/// The same for an integer, with both bounds included.
+/// The same for an integer, with both bounds included. Uniform only when `begin` is not negative: the draw is cut
+/// toward zero, which below zero moves it one up, so that `begin` hardly ever comes and, when `end` is negative too,
+/// one above `end` can.
 int getRandInt(RandomSource &random, int begin = 0, int end = 0, int before = std::numeric_limits<int>::max());
 
 /// The largest scale, in steps of 0.001, at which `maxUnitSizeForLimit` units of size `unitBase` fit in `boundMax`.
