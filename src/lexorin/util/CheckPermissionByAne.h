@@ -10,6 +10,10 @@ public:
     /// The error code is empty when nothing had to be asked. Otherwise it is the last one set, by any run.
     using Callback = std::function<void(bool passed, const QString &errorCode)>;
 
+    /// The states of a permission, in the numbers that the system's extension reports.
+    static constexpr int RESULT_GRANTED = static_cast<int>(Permissions::State::Granted);
+    static constexpr int RESULT_DENIED = static_cast<int>(Permissions::State::Denied);
+    static constexpr int RESULT_UNKNOW = static_cast<int>(Permissions::State::Unknown);
     /// The error code of a run that the pupil ended at the offer of the settings page.
     static constexpr char CANCEL_PROCESS[] = "cancelProcess";
 
