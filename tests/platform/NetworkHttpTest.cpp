@@ -1,10 +1,14 @@
 #include "platform/http/NetworkHttp.h"
+#include "lexorin/webservice/RESTfulService.h"
+#include "platform/clock/SystemClock.h"
 #include "support/Printers.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace testing;
 
@@ -26,7 +30,8 @@ public:
     }
     ~RawServer() override { qDeleteAll(findChildren<QTcpSocket *>()); }
 
-    QUrl url() const { return QString("http://127.0.0.1:%1/api/Task").arg(serverPort()); }
+    QString apiUrl() const { return QString("http://127.0.0.1:%1/api/").arg(serverPort()); }
+    QUrl url() const { return apiUrl() + "Task"; }
 
     QByteArrayList answers;
     bool hangsUp = true;
@@ -160,6 +165,34 @@ TEST_F(NetworkHttpTest, TransferDestroyedByItsOwnHandlerClosesAndReportsNothingM
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.closedConnections == 1; }, PATIENCE_MS));
     EXPECT_EQ(transfer, nullptr);
+}
+
+TEST_F(NetworkHttpTest, SilentServerIsAskedThreeTimesThenTheClientTimesOut)
+{
+    SystemClock clock;
+    server.hangsUp = false;
+    RESTfulService client({server.apiUrl(), "Test1Key", "android", "1.0.0", "TestWindowX64"});
+    std::optional<RestStatus> outcome;
+    QElapsedTimer sinceQueued;
+    sinceQueued.start();
+
+    client.addQueue({RestCommand::Login, {"amy001", "apple123"}, {}, [&](RestStatus status, const ServerAnswer &) {
+                         outcome = status;
+                     }});
+    constexpr int CLIENT_PATIENCE_MS = 30'000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, CLIENT_PATIENCE_MS));
+
+    EXPECT_EQ(outcome, RestStatus::Timeout);
+    EXPECT_NEAR(sinceQueued.elapsed(), 21'000, 1'000) << "1 s pacing, then three waits of 6 s with 1 s between";
+    std::vector<std::pair<QString, QString>> attempts;
+    for (const std::string &request : server.requests) {
+        const QUrlQuery form(QString::fromStdString(request.substr(request.find("\r\n\r\n") + 4)));
+        attempts.emplace_back(form.queryItemValue("t"), form.queryItemValue("trycount"));
+    }
+    ASSERT_EQ(attempts.size(), 3U);
+    EXPECT_FALSE(attempts[0].first.isEmpty());
+    EXPECT_THAT(attempts,
+                ElementsAre(Pair(attempts[0].first, "0"), Pair(attempts[0].first, "1"), Pair(attempts[0].first, "2")));
 }
 
 } // namespace
