@@ -28,6 +28,7 @@ namespace {
 
 /// The log-in screen is drawn before the pop-ups warm up.
 constexpr Millis WARM_UP_DELAY = 100ms;
+constexpr Millis WARM_UP_STEP = 50ms;
 /// How long the go panel stays before the quiz begins.
 constexpr Millis GO_TIME = 1100ms;
 constexpr int RETRY_QUIZ = 0;
@@ -78,10 +79,13 @@ void LexorinApp::start()
 {
     if (_popUps) return;
     _popUps.emplace(_main.gafObject());
+    // One at a time, so that no frame of the log-in screen waits for all three.
     _warmUpDelay.start(WARM_UP_DELAY, [this] {
         _popUps->setting.init();
-        _popUps->daily.init();
-        _popUps->weekly.init();
+        _warmUpDelay.start(WARM_UP_STEP, [this] {
+            _popUps->daily.init();
+            _warmUpDelay.start(WARM_UP_STEP, [this] { _popUps->weekly.init(); });
+        });
     });
     controlLogin();
     music(LOGIN_MUSIC, PLAY);
