@@ -17,12 +17,13 @@ public:
     void logIn()
     {
         addFrames("Login", _game.drawFrames(2s));
-        const Stopwatch watch;
+        // The fixed waits are skipped, but count on the game's clock; all else takes its real time.
+        const Millis start = _game.elapsed();
         _game.tap("BTN-LOGIN");
-        _game.waitInRealTime([this] { return _game.shows("BookMenu"); });
+        _game.waitFor("BookMenu");
         _game.settle();
         const Millis fixedWaits = _game.requestsSent() * PACING + ASSET_CHECK;
-        _samples.add("login_ratio", watch.ms() / double(fixedWaits.count()));
+        _samples.add("login_ratio", double((_game.elapsed() - start).count()) / double(fixedWaits.count()));
         _game.closeStatusPopUps();
     }
 

@@ -18,6 +18,8 @@ public:
     explicit Playthrough(const Settings &settings);
 
     int framesDrawn() const { return _framesDrawn; }
+    /// The game's time, waits that were skipped included.
+    Millis elapsed() const { return _clock.elapsed(); }
     int requestsSent() const { return _network.sent(); }
 
     /// Whether a screen or pop-up is on the stage.
