@@ -51,8 +51,33 @@ TableRow::TableRow(QStringList columns, const QList<QJsonValue> &cells)
     QByteArray bytes;
     for (qsizetype index = 0; index < columns.size(); ++index)
         appendCell(bytes, cells.value(index));
-    _table = std::make_shared<const Table>(Table{std::move(columns), std::move(bytes)});
+    _table = std::make_shared<const Table>(std::move(columns), std::move(bytes));
     _cells = _table->bytes;
+}
+
+TableRow::Table::Table(QStringList columns, QByteArray bytes) : columns(std::move(columns)), bytes(std::move(bytes))
+{
+    for (qsizetype place = 0; place < this->columns.size(); ++place) {
+        const QByteArray name = this->columns[place].toUtf8();
+        places.insert(name, places.contains(name) ? TWINS : place);
+    }
+}
+
+qsizetype TableRow::Table::placeOf(QAnyStringView column) const
+{
+    // Names are looked up many times for each row of a book, mostly as literals: those need no copy.
+    const QByteArray name = column.visit([](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QUtf8StringView>) {
+            return QByteArray::fromRawData(view.data(), view.size());
+        } else if constexpr (std::is_same_v<View, QLatin1StringView>) {
+            const bool isAscii = std::ranges::all_of(view, [](QChar letter) { return letter.unicode() < 0x80; });
+            return isAscii ? QByteArray::fromRawData(view.data(), view.size()) : QString(view).toUtf8();
+        } else {
+            return view.toUtf8();
+        }
+    });
+    return places.value(name, ABSENT);
 }
 
 const QStringList &TableRow::columns() const
@@ -62,6 +87,19 @@ const QStringList &TableRow::columns() const
 }
 
 QByteArrayView TableRow::find(QAnyStringView column) const
+{
+    if (!_table) return {};
+    const qsizetype place = _table->placeOf(column);
+    if (place == TWINS) return findAmongTwins(column);
+    if (place == ABSENT) return {};
+    QByteArrayView rest = _cells;
+    for (qsizetype before = 0; before < place; ++before) {
+        if (!takeUntil(rest, CELL_END)) return {};
+    }
+    return takeUntil(rest, CELL_END).value_or(QByteArrayView());
+}
+
+QByteArrayView TableRow::findAmongTwins(QAnyStringView column) const
 {
     // Of two columns with one name the later counts, where the row reaches that far.
     QByteArrayView found;
@@ -120,14 +158,15 @@ std::optional<QList<TableRow>> TableRow::unpack(const QByteArray &block)
 {
     QList<TableRow> rows;
     rows.reserve(block.count(LINE_END));
-    std::shared_ptr<Table> table;
+    std::shared_ptr<const Table> table;
     QByteArrayView rest = block;
     while (auto line = takeUntil(rest, LINE_END)) {
         if (line->startsWith(HEADER)) {
-            table = std::make_shared<Table>(Table{{}, block});
+            QStringList columns;
             line = line->sliced(1);
             while (const auto name = takeUntil(*line, CELL_END))
-                table->columns.append(QString::fromUtf8(*name));
+                columns.append(QString::fromUtf8(*name));
+            table = std::make_shared<const Table>(std::move(columns), block);
         } else if (table) {
             TableRow &row = rows.emplace_back();
             row._table = table;

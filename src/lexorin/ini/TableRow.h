@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonValue>
 #include <QStringList>
 
@@ -34,12 +35,22 @@ public:
 
 private:
     struct Table {
+        Table(QStringList columns, QByteArray bytes);
+
+        /// Where the column stands, `TWINS` for a name that more than one column has, or `ABSENT`.
+        qsizetype placeOf(QAnyStringView column) const;
+
         QStringList columns;
         QByteArray bytes;
+        /// By the names in UTF-8.
+        QHash<QByteArray, qsizetype> places;
     };
+    static constexpr qsizetype TWINS = -1;
+    static constexpr qsizetype ABSENT = -2;
 
     const QStringList &columns() const;
     QByteArrayView find(QAnyStringView column) const;
+    QByteArrayView findAmongTwins(QAnyStringView column) const;
 
     std::shared_ptr<const Table> _table;
     QByteArrayView _cells;

@@ -30,6 +30,25 @@ TEST(TableRow, CellsStayTextOrNumber)
     }
 }
 
+TEST(TableRow, OfTwoColumnsWithOneNameTheLaterCountsWhereTheRowReachesIt)
+{
+    const TableRow twins({"Word", "Unit", "Word"}, {"cat", 1, "dog"});
+    EXPECT_EQ(twins.text("Word"), "dog");
+    EXPECT_EQ(twins.integer("Unit"), 1);
+    EXPECT_EQ(TableRow({"Word", "Word"}, {"cat"}).text("Word"), "cat");
+
+    // A stored block whose rows are shorter or longer than its header.
+    const QByteArray header = "\xfdWord\xffUnit\xffWord\xff\xfe";
+    const auto rows = TableRow::unpack(header + "tcat\xffn2\xff\xfe" + "tcat\xff\xfe" + "ta\xffn3\xfftb\xfftc\xff\xfe");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 3);
+    EXPECT_EQ(rows->at(0).text("Word"), "cat");
+    EXPECT_EQ(rows->at(0).integer("Unit"), 2);
+    EXPECT_FALSE(rows->at(1).has("Unit"));
+    EXPECT_EQ(rows->at(2).text("Word"), "b");
+    EXPECT_FALSE(rows->at(2).has("Extra"));
+}
+
 TEST(TableRow, ACutOrMangledBlockIsRefused)
 {
     const QByteArray block = TableRow::pack({{{"a", 1}}, {{"a", "two"}}});
