@@ -51,13 +51,14 @@ TableRow::TableRow(QStringList columns, const QList<QJsonValue> &cells)
     QByteArray bytes;
     for (qsizetype index = 0; index < columns.size(); ++index)
         appendCell(bytes, cells.value(index));
-    _table = std::make_shared<const Table>(std::move(columns), std::move(bytes));
+    _table = std::make_shared<const Table>(std::move(columns), std::move(bytes), false);
     _cells = _table->bytes;
 }
 
-TableRow::Table::Table(QStringList columns, QByteArray bytes) : columns(std::move(columns)), bytes(std::move(bytes))
+TableRow::Table::Table(QStringList columns, QByteArray bytes, bool isShared)
+    : columns(std::move(columns)), bytes(std::move(bytes))
 {
-    for (qsizetype place = 0; place < this->columns.size(); ++place) {
+    for (qsizetype place = 0; isShared && place < this->columns.size(); ++place) {
         const QByteArray name = this->columns[place].toUtf8();
         places.insert(name, places.contains(name) ? TWINS : place);
     }
@@ -88,9 +89,9 @@ const QStringList &TableRow::columns() const
 
 QByteArrayView TableRow::find(QAnyStringView column) const
 {
-    if (!_table) return {};
+    if (!_table || _table->places.isEmpty()) return scan(column);
     const qsizetype place = _table->placeOf(column);
-    if (place == TWINS) return findAmongTwins(column);
+    if (place == TWINS) return scan(column);
     if (place == ABSENT) return {};
     QByteArrayView rest = _cells;
     for (qsizetype before = 0; before < place; ++before) {
@@ -99,7 +100,7 @@ QByteArrayView TableRow::find(QAnyStringView column) const
     return takeUntil(rest, CELL_END).value_or(QByteArrayView());
 }
 
-QByteArrayView TableRow::findAmongTwins(QAnyStringView column) const
+QByteArrayView TableRow::scan(QAnyStringView column) const
 {
     // Of two columns with one name the later counts, where the row reaches that far.
     QByteArrayView found;
@@ -166,7 +167,7 @@ std::optional<QList<TableRow>> TableRow::unpack(const QByteArray &block)
             line = line->sliced(1);
             while (const auto name = takeUntil(*line, CELL_END))
                 columns.append(QString::fromUtf8(*name));
-            table = std::make_shared<const Table>(std::move(columns), block);
+            table = std::make_shared<const Table>(std::move(columns), block, true);
         } else if (table) {
             TableRow &row = rows.emplace_back();
             row._table = table;

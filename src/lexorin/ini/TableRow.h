@@ -35,14 +35,16 @@ public:
 
 private:
     struct Table {
-        Table(QStringList columns, QByteArray bytes);
+        /// The rows of a stored block share their table, which keeps where each column stands. A row made on its
+        /// own compares the names instead, which costs less than keeping their places.
+        Table(QStringList columns, QByteArray bytes, bool isShared);
 
         /// Where the column stands, `TWINS` for a name that more than one column has, or `ABSENT`.
         qsizetype placeOf(QAnyStringView column) const;
 
         QStringList columns;
         QByteArray bytes;
-        /// By the names in UTF-8.
+        /// By the names in UTF-8; empty in a table of one row.
         QHash<QByteArray, qsizetype> places;
     };
     static constexpr qsizetype TWINS = -1;
@@ -50,7 +52,7 @@ private:
 
     const QStringList &columns() const;
     QByteArrayView find(QAnyStringView column) const;
-    QByteArrayView findAmongTwins(QAnyStringView column) const;
+    QByteArrayView scan(QAnyStringView column) const;
 
     std::shared_ptr<const Table> _table;
     QByteArrayView _cells;
