@@ -8,7 +8,6 @@
 #include "lexorin/popview/ProcessBox.h"
 #include "lexorin/webservice/RecordUpload.h"
 #include "lexorin/webservice/WeeklyTableUpdate.h"
-#include "lexorin/webservice/Wire.h"
 
 namespace {
 
@@ -64,8 +63,9 @@ void LoginSequence::read(RestCommand command, Rows (*parse)(const QJsonValue &),
                          void (LoginSequence::*next)())
 {
     const auto onAnswer = [this, parse, &rows, next](const ServerAnswer &answer) {
-        rows = parse(answer.data());
-        if (!rows && !Wire::isAbsent(answer.data())) return _session.rejectAnswer();
+        const auto data = answer.data();
+        rows = data ? parse(*data) : std::nullopt;
+        if (data && !rows) return _session.rejectAnswer();
         (this->*next)();
     };
     _session.send(LangSet::instance().Login_Waiting_Conn_3_4(), command, {}, onAnswer);

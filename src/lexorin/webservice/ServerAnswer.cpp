@@ -33,3 +33,10 @@ std::optional<ServerAnswer> ServerAnswer::parse(const QByteArray &body)
     if (Wire::isAbsent(value)) return std::nullopt;
     return ServerAnswer{codeNamed(value["resp_code"].toString()), value.toObject()};
 }
+
+std::optional<QJsonValue> ServerAnswer::data() const
+{
+    const QJsonValue data = fields["resp_data"];
+    if (Wire::isAbsent(data) || (data.isString() && data.toString().isEmpty())) return std::nullopt;
+    return data;
+}

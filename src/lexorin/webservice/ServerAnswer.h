@@ -15,5 +15,7 @@ struct ServerAnswer {
     /// Nothing for a body that is not JSON or is JSON's null.
     static std::optional<ServerAnswer> parse(const QByteArray &body);
 
-    QJsonValue data() const { return fields["resp_data"]; }
+    /// The answer's `resp_data`; nothing when it is absent, JSON's null or an empty text, all of which a school
+    /// sends for "no data".
+    std::optional<QJsonValue> data() const;
 };

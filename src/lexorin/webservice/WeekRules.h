@@ -38,6 +38,8 @@ StatusChange storeResults(WeekTable &table, WaitUpload &pending, const QJsonObje
 
 bool isRewardDue(const WeekTable &table, const WeeklyTaskStatus &status);
 QJsonObject rewardPayload(const WeekTable &table);
+/// Marks the reward granted on any accepted answer, which need not bring the new coin totals: a school that pays
+/// on every claim would otherwise pay again at the next level.
 void storeReward(WeekTable &table, const QJsonObject &data);
 
 } // namespace WeekRules

@@ -123,7 +123,7 @@ void WeeklyTableUpdate::callEvaluationSuccessHistoryUpdate()
 void WeeklyTableUpdate::callFinishWeeklyUpdate()
 {
     send(RestCommand::FinishWeeklyPost, WeekRules::rewardPayload(table()), [this](const auto &data) {
-        if (data) WeekRules::storeReward(table(), *data);
+        WeekRules::storeReward(table(), data.value_or(QJsonObject()));
         checkNext();
     });
 }
@@ -137,10 +137,10 @@ void WeeklyTableUpdate::send(RestCommand command, const QJsonValue &payload,
     const QString busyText =
         _workObj->type == JobType::Login ? lang.Login_Waiting_Conn_4_4() : lang.Weekly_Data_Update();
     _session.send(busyText, command, Wire::serialize(payload), [this, accepted](const ServerAnswer &answer) {
-        const QJsonValue data = answer.data();
-        if (Wire::isAbsent(data)) return accepted(std::nullopt);
-        if (!data.isObject()) return _session.rejectAnswer();
-        accepted(data.toObject());
+        const auto data = answer.data();
+        if (!data) return accepted(std::nullopt);
+        if (!data->isObject()) return _session.rejectAnswer();
+        accepted(data->toObject());
     });
 }
 

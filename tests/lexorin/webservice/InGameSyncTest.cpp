@@ -1,3 +1,4 @@
+#include "Json.h"
 #include "SyncTest.h"
 
 using namespace testing;
@@ -97,6 +98,30 @@ TEST_F(InGameSyncTest, RewardIsClaimedOnce)
     syncAfterLevel();
     syncAfterLevel();
     EXPECT_EQ(network.requests("FinishWeekly-POST").size(), 1);
+}
+
+TEST_F(InGameSyncTest, RewardIsClaimedOnceWhateverTheAcceptingAnswerBrings)
+{
+    int pupils = 0;
+    for (const QString code : {"OK", "NO DATA"}) {
+        for (const QJsonValue fields : json("[{}, {'resp_data':null}, {'resp_data':''}]").toArray()) {
+            SCOPED_TRACE(code.toStdString() + PrintToString(fields));
+            const Credentials pupil = enrol("pupil" + QString::number(++pupils));
+            enterGame(pupil);
+            for (int level = 1; level <= 3; ++level)
+                play(pupil, level);
+            network.fail("FinishWeekly-POST", Fault::code(code, fields.toObject()));
+            syncAfterLevel();
+            closePopUps();
+
+            play(pupil, 4);
+            syncAfterLevel();
+            closePopUps();
+            EXPECT_EQ(network.requests("FinishWeekly-POST").size(), 1);
+            EXPECT_TRUE(weekTable(pupil).user_success);
+            network.clearLog();
+        }
+    }
 }
 
 TEST_F(InGameSyncTest, NewDayShowsTheDailyPopUpBeforeTheWeeklyOne)

@@ -227,6 +227,21 @@ TEST_F(LoginSequenceTest, AnswerOfAnyShapeLeavesNothingStuckOrLost)
     }
 }
 
+TEST_F(LoginSequenceTest, EmptyOrNullDataIsNoData)
+{
+    for (const QString code : {"OK", "NO DATA"}) {
+        for (const QJsonValue data : json("[null, '']").toArray()) {
+            SCOPED_TRACE(code.toStdString() + PrintToString(data));
+            for (const QString command : {"LevelOverview-GET", "LevelDetail-GET", "WeekTable-GET"})
+                network.fail(command, Fault::code(code, {{"resp_data", data}}));
+
+            ASSERT_TRUE(logIn(amy));
+            EXPECT_EQ(handedOver->LevelOverview, std::nullopt);
+            EXPECT_EQ(handedOver->LevelDetail, std::nullopt);
+        }
+    }
+}
+
 TEST_F(LoginSequenceTest, IdsTagsAndFiguresMayBeTextsOrNumbers)
 {
     store->bookData()[1].jsoncrc32 = "4023233417";
