@@ -2,6 +2,8 @@
 
 #include "common/utils/ArrayUtil.h"
 #include "lexorin/ini/TableType.h"
+#include "lexorin/quiz/Scoring.h"
+#include "lexorin/quiz/TimeLeft.h"
 
 #include <QHash>
 #include <QSet>
@@ -160,11 +162,31 @@ QList<Question> buildRetry(const QuestionInfoSetting &setting, const BookData &b
     return set;
 }
 
+/// Whether every figure that the quiz works out from its seconds per question is a finite number, however the
+/// questions are answered: the time shown, the seconds saved and spent, and the score. A huge `Time` would otherwise
+/// show "inf" and be stored and sent as a best score.
+bool hasFiniteFigures(const QuestionInfoSetting &setting, qsizetype questions)
+{
+    if (!std::isfinite(TimeLeft(setting.Time, 1).seconds())) return false;
+    AnsResultItem right;
+    right.isRight = true;
+    right.saveTime = setting.Time;
+    AnswerSheet allRight, allWrong;
+    allRight.answers.fill(right, questions);
+    allWrong.answers.fill(AnsResultItem(), questions);
+    for (const LevelReport &report : {scoreQuiz(setting, allRight), scoreQuiz(setting, allWrong)})
+        if (!std::isfinite(report.score) || !std::isfinite(report.time)) return false;
+    return true;
+}
+
 } // namespace
 
 QList<Question> buildQuestionSet(const QuestionInfoSetting &setting, const BookData &book,
                                  const QStringList &wrongwords, RandomSource &random)
 {
     if (!(setting.Time > 0)) return {};
-    return setting.retryWrong() ? buildRetry(setting, book, wrongwords, random) : buildLevel(setting, book, random);
+    QList<Question> set =
+        setting.retryWrong() ? buildRetry(setting, book, wrongwords, random) : buildLevel(setting, book, random);
+    if (!set.isEmpty() && !hasFiniteFigures(setting, set.size())) set.clear();
+    return set;
 }

@@ -123,7 +123,7 @@ TEST_F(QuestionSet, LevelThatCannotBePlayedHasNoQuestions)
     const std::pair<QString, QJsonValue> spoilt[] = {
         {"Question", 11},    {"Question", 1e18}, {"Question", "1e999"}, {"Question", "NaN"}, {"Question", 0},
         {"Question", -1e30}, {"Type", "#"},      {"Type", "Grouping"},  {"Unit", 0},         {"Time", 0},
-        {"Time", -5},        {"Time", "soon"},   {"Time", "inf"},
+        {"Time", -5},        {"Time", "soon"},   {"Time", "inf"},       {"Time", "1e308"},   {"Time", 1e306},
     };
     for (const auto &[column, cell] : spoilt)
         EXPECT_THAT(ask(level({{column, cell}})), IsEmpty()) << column << ' ' << cell.toVariant().toString();
