@@ -158,6 +158,10 @@ void SoundResManager::openChannel(const QString &tag, Track &track, Playback pla
 
 void SoundResManager::complete(const QString &tag)
 {
-    if (const Clock::Call callback = _tracks[tag].callBackFunc) callback();
-    _tracks.erase(tag);
+    // Forgotten before the call, so that a callback that plays the same tag again keeps its new play.
+    const auto track = _tracks.find(tag);
+    if (track == _tracks.end()) return;
+    const Clock::Call callback = std::move(track->second.callBackFunc);
+    _tracks.erase(track);
+    if (callback) callback();
 }

@@ -137,6 +137,21 @@ TEST_F(SoundResManagerTest, CallbackRunsOnlyForASoundHeardToItsEnd)
     EXPECT_THAT(speaker.playing(), ElementsAre(RESULT_MUSIC));
 }
 
+TEST_F(SoundResManagerTest, CallbackThatPlaysItsTagAgainKeepsTheNewPlay)
+{
+    sounds.controlOnceSoundWithCallBack(WIN, PLAY, [this] {
+        ++callbacks;
+        sounds.controlOnceSoundWithCallBack(WIN, PLAY, count);
+    });
+    clock.advanceUntil([this] { return callbacks == 1; });
+    EXPECT_EQ(sounds.lookSoundStatus(WIN), SoundStatus::PLAY);
+    EXPECT_THAT(speaker.playing(), ElementsAre(WIN));
+
+    clock.advance(10s);
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_THAT(speaker.playing(), IsEmpty());
+}
+
 TEST_F(SoundResManagerTest, MissingSoundCompletesAtOnce)
 {
     sounds.controlOnceSoundWithCallBack("NoSuchSound", PLAY, count);
