@@ -1,3 +1,4 @@
+#include "lexorin/page/pane/WordViewer.h"
 #include "support/Journey.h"
 
 using testing::ElementsAre;
@@ -101,6 +102,16 @@ TEST_F(WordList, StarChangesOnlyWhenThePupilAgrees)
 
     restartGame();
     EXPECT_THAT(progress().starwords, ElementsAre("W1x3", "W1x1"));
+}
+
+TEST_F(WordList, CardWithoutAStarCallbackStillTakesTheStar)
+{
+    WordViewer card;
+    card.run(store().bookData()[1].words.first(), false, {});
+    tap("BTN-FAVORITE");
+    tap("BTN-YES");
+    EXPECT_TRUE(card.isStarred());
+    EXPECT_THAT(popUps(), ElementsAre("WordViewer"));
 }
 
 TEST_F(WordList, DictionaryShrinksDownToItsEmptyNotice)

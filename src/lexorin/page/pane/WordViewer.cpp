@@ -41,7 +41,7 @@ void WordViewer::toggleStar()
     _starQuestion.ask(0, english(), _isFavorite, [this] {
         _isFavorite = !_isFavorite;
         emit changed();
-        _callFavoriteChangeFunc(_isFavorite);
+        if (const FavoriteChange callback = _callFavoriteChangeFunc) callback(_isFavorite);
     });
 }
 
