@@ -9,11 +9,12 @@ TEST(LoginRules, AccountAndPasswordMustHaveTheirForm)
     const QString twenty(20, u'a');
     for (const QString &account : QStringList{"a12345", twenty, "a_2345", "amy@school.example.TW"})
         EXPECT_TRUE(LoginForm::isValidAccount(account)) << account;
-    for (const QString &account : QStringList{"", "a1234", "123456", twenty + 'a', "amy@school", "小美小美小美"})
+    for (const QString &account :
+         QStringList{"", "a1234", "123456", twenty + 'a', "amy@school", "小美小美小美", "a12345\n", "amy@school.tw\n"})
         EXPECT_FALSE(LoginForm::isValidAccount(account)) << account;
     for (const QString &password : QStringList{"123456", twenty})
         EXPECT_TRUE(LoginForm::isValidPassword(password)) << password;
-    for (const QString &password : QStringList{"", "12345", twenty + 'a', "a_2345"})
+    for (const QString &password : QStringList{"", "12345", twenty + 'a', "a_2345", "123456\n"})
         EXPECT_FALSE(LoginForm::isValidPassword(password)) << password;
 }
 

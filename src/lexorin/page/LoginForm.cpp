@@ -11,17 +11,18 @@ bool isTypeable(char16_t typed)
 
 } // namespace
 
+// Anchored with \z: "$" would also match before a final line break.
 bool LoginForm::isValidAccount(const QString &account)
 {
-    static const QRegularExpression address(R"(^[\w.-]+@\w[\w.-]+\.[\w.-]*[a-z][a-z]$)",
+    static const QRegularExpression address(R"(\A[\w.-]+@\w[\w.-]+\.[\w.-]*[a-z][a-z]\z)",
                                             QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression name(R"(^[a-zA-Z]\w{5,19}$)");
+    static const QRegularExpression name(R"(\A[a-zA-Z]\w{5,19}\z)");
     return address.match(account).hasMatch() || name.match(account).hasMatch();
 }
 
 bool LoginForm::isValidPassword(const QString &password)
 {
-    static const QRegularExpression pattern("^([a-zA-Z0-9]{6,20})$");
+    static const QRegularExpression pattern(R"(\A[a-zA-Z0-9]{6,20}\z)");
     return pattern.match(password).hasMatch();
 }
 
