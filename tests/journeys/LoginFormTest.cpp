@@ -160,3 +160,20 @@ TEST_F(LoginScreen, PasswordFromASlowKeyStoreArrivesInTheForm)
     EXPECT_EQ(text("password"), amy.password);
     EXPECT_TRUE(canLogIn());
 }
+
+TEST_F(Journey, MascotAndVersionKeepToTheCornersOfWhatTheStageShows)
+{
+    for (const QSize size : {QSize(800, 800), QSize(1200, 600), QSize(390, 844), QSize(768, 1024)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        stageSize = size;
+        restartGame();
+        const QRect mascot = Player::placeOf(item("mascot"));
+        const QRect version = Player::placeOf(item("version"));
+        const double unit = std::max(size.width() / 1200.0, size.height() / 1600.0);
+
+        EXPECT_NEAR(mascot.left(), mascot.width() / 4.0, 1.5);
+        EXPECT_NEAR(mascot.top(), mascot.height() / 4.0, 1.5);
+        EXPECT_EQ(version.left(), mascot.left());
+        EXPECT_NEAR(version.bottom() + 1, size.height() - 20 * unit, 1.5);
+    }
+}

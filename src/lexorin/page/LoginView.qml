@@ -35,9 +35,10 @@ Item {
 
         Sprite {
             id: icon
+            objectName: "mascot"
             texture: "TaviBearIcon-Login"
             x: page.visibleLeft + width / 4
-            y: height / 4
+            y: page.visibleTop + height / 4
         }
         ClipView {
             source: view.screen.english
@@ -100,7 +101,7 @@ Item {
         Label {
             objectName: "version"
             x: icon.x
-            y: 1530
+            y: page.visibleBottom - height - 20
             width: 300
             height: 50
             text: view.screen.versionText

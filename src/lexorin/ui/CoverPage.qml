@@ -12,11 +12,13 @@ Item {
 
     readonly property real designWidth: sheet.width
     readonly property real designHeight: sheet.height
-    /// The part of the background that the stage shows.
+    /// The part of the background that the stage shows, taken from where the background really lies.
     readonly property real visibleWidth: width / sheet.scale
     readonly property real visibleHeight: height / sheet.scale
-    readonly property real visibleLeft: (designWidth - visibleWidth) / 2
+    readonly property real visibleLeft: -sheet.x / sheet.scale
     readonly property real visibleRight: visibleLeft + visibleWidth
+    readonly property real visibleTop: -sheet.y / sheet.scale
+    readonly property real visibleBottom: visibleTop + visibleHeight
 
     data: Sprite {
         id: sheet
