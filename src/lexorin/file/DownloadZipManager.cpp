@@ -22,6 +22,12 @@ bool isOneName(const QString &name)
            !name.contains(QChar::Null);
 }
 
+/// A marker is an empty file; a folder of that name, which a pack may bring, is none.
+bool isMarker(const QString &path)
+{
+    return QFileInfo(path).isFile();
+}
+
 bool isUsable(const QString &level, const DownloadJob &pack)
 {
     const QString scheme = QUrl(pack.downloadPath).scheme();
@@ -45,7 +51,7 @@ void DownloadZipManager::ZipJob::report(InstallResult result) const
 
 bool DownloadZipManager::isInstalled(const QString &level, const QString &tag)
 {
-    return isBookID(level) && isOneName(tag) && QFileInfo(AppConfig::instance().bookDir(level) + '/' + tag).isFile();
+    return isBookID(level) && isOneName(tag) && isMarker(AppConfig::instance().bookDir(level) + '/' + tag);
 }
 
 void DownloadZipManager::startDownload(const QString &level, DownloadJob po, PackKind unzipID, ResultFunc callBack,
@@ -114,9 +120,13 @@ void DownloadZipManager::onUnzipped(bool succeeded)
     if (!succeeded) return end(InstallResult::UnzipError);
 
     QFile::remove(_current->po.savePath);
-    // Should the marker fail, the pack is still whole; it is only fetched once more.
+    // Should the marker fail, the pack is still whole; it is only fetched once more. Its name is the marker's, so a
+    // folder of the pack that bears it gives way: no reader looks into such a folder.
     const QString marker = _current->targetDir() + '/' + _current->po.crc32;
-    if (!QFile::exists(marker)) FileUtil::write(marker, {});
+    if (!isMarker(marker)) {
+        FileUtil::removeFolder(marker);
+        FileUtil::write(marker, {});
+    }
     end(InstallResult::Complete);
 }
 

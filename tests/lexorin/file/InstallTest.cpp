@@ -81,6 +81,16 @@ TEST_P(Install, MediaPackIsUnzippedMarkedAndThenSkipped)
     EXPECT_TRUE(network.requests().isEmpty());
 }
 
+TEST_P(Install, AFolderNamedLikeTheTagGivesWayToTheMarker)
+{
+    EXPECT_EQ(install(makeZip({{"v2/"}, {"v2/a.png", "a"}})), InstallResult::Complete);
+    EXPECT_TRUE(DownloadZipManager::isInstalled("3", "v2"));
+    EXPECT_EQ(filesIn(book), FileContents({{"v2", ""}}));
+
+    EXPECT_EQ(install(makeZip({{"JSON/"}, {"v2/"}}), PackKind::Tables), InstallResult::Complete);
+    EXPECT_TRUE(QFileInfo(book + "/JSON/v2").isFile());
+}
+
 TEST_P(Install, OnlyTheBackgroundPathReportsInWholePercents)
 {
     install(makeZip({{"a"}, {"b"}, {"c"}}));
