@@ -2,6 +2,8 @@
 
 #include "platform/device/ExtensionContext.h"
 
+#include <sys/resource.h>
+
 namespace {
 
 class FakeContext final : public ExtensionContext {
@@ -21,6 +23,13 @@ void FakePermissions::answer(State state)
     const auto [kind, answered] = std::exchange(_request, std::nullopt).value();
     states[kind] = state;
     answered();
+}
+
+qint64 FakeDevice::freeSpace(const QString &) const
+{
+    rlimit fileSize{};
+    getrlimit(RLIMIT_FSIZE, &fileSize);
+    return fileSize.rlim_cur == RLIM_INFINITY ? freeBytes : std::min(freeBytes, qint64(fileSize.rlim_cur));
 }
 
 std::unique_ptr<ExtensionContext> FakeDevice::createExtensionContext(const QString &)

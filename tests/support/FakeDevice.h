@@ -39,6 +39,8 @@ public:
     QDir appDir() const override { return installDir; }
     /// A folder of its own, removed with the device.
     QDir defaultStorageDir() const override { return _storage.path(); }
+    /// `freeBytes`, or less while a `FullDisk` leaves less.
+    qint64 freeSpace(const QString &folder) const override;
 
     void openUrl(const QUrl &url) override { openedUrls.append(url); }
     void exitApp() override { ++exits; }
@@ -51,6 +53,7 @@ public:
     QString version = "1.0.0";
     double dpi = 160;
     QDir installDir{LEXORIN_BIN_DIR};
+    qint64 freeBytes = qint64(32) << 30;
     /// While this is empty the device has no native extension.
     NativeCode nativeCode;
 

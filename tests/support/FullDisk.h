@@ -6,7 +6,7 @@
 #include <sys/resource.h>
 
 /// While it lives, the system refuses this process every write to a file, or every write past `room` bytes of one.
-/// That includes the test's own output when it goes to a file.
+/// That includes the test's own output when it goes to a file. A `FakeDevice` shows no more free space than `room`.
 class FullDisk {
 public:
     explicit FullDisk(rlim_t room = 0) : _handler(std::signal(SIGXFSZ, SIG_IGN))

@@ -16,7 +16,7 @@ QByteArray makeZip(const QList<ZipItem> &items)
         zip_source_t *source = zip_source_buffer(archive, item.content.constData(), item.content.size(), 0);
         const zip_int64_t index = zip_file_add(archive, item.name.constData(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) qFatal("%s: %s", item.name.constData(), zip_strerror(archive));
-        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+        zip_set_file_compression(archive, index, item.isDeflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
         if (item.isLink) zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, LINK_ATTRIBUTES);
     }
     zip_close(archive);

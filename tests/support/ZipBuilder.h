@@ -8,7 +8,9 @@ struct ZipItem {
     QByteArray name;
     QByteArray content = {};
     bool isLink = false;
+    bool isDeflated = false;
 };
 
-/// A zip of these entries, in this order. They are not compressed, so a test can find their bytes and spoil them.
+/// A zip of these entries, in this order. Unless deflated they are not compressed, so a test can find their bytes and
+/// spoil them.
 QByteArray makeZip(const QList<ZipItem> &items);

@@ -7,3 +7,10 @@
 /// An uncompressed zip of these names and contents, in this order. Names go in unchecked, hostile ones too;
 /// one that ends in "/" is a folder.
 QByteArray zipBytes(const QList<std::pair<QString, QByteArray>> &entries);
+
+/// The same of one entry, whose headers agree in claiming `claimed` bytes, whatever it holds.
+QByteArray zipClaiming(const QString &name, const QByteArray &content, qint64 claimed);
+
+/// A zip whose entries share their bytes, as one that fills a disk from a few kilobytes does: each entry's data is
+/// the header and data of the next, and the last holds `content`. Every header agrees with the directory.
+QByteArray overlappingZip(const QStringList &names, const QByteArray &content);

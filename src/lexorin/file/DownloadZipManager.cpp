@@ -104,15 +104,18 @@ void DownloadZipManager::onDownloadProgress(double ratio)
 void DownloadZipManager::unzip()
 {
     const QString target = _current->targetDir();
+    // Judged before the old tables go, so that a zip which is refused leaves everything as it was.
+    auto extraction = Extraction::prepare(_current->po.savePath, target);
+    if (!extraction) return end(InstallResult::UnzipError);
     if (_current->unzipID == PackKind::Tables) FileUtil::removeFolder(target);
 
     const Unzipper::Handlers handlers{
         .progress = [this](double done) { reportProgress(InstallPhase::Unzip, _current->po.crc32, 0.5 + done / 2); },
         .ended = [this](bool succeeded) { onUnzipped(succeeded); }};
     if (AppConfig::instance().deviceID() == AppConfig::desktopDeviceID())
-        Unzipper::runNow(_current->po.savePath, target, handlers);
+        Unzipper::runNow(std::move(*extraction), handlers);
     else
-        _unzipper.startInBackground(_current->po.savePath, target, handlers);
+        _unzipper.startInBackground(std::move(*extraction), handlers);
 }
 
 void DownloadZipManager::onUnzipped(bool succeeded)

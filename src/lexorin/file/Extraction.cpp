@@ -4,6 +4,22 @@
 
 #include <QDir>
 
+std::optional<Extraction> Extraction::prepare(const QString &zipPath, const QString &target)
+{
+    auto zip = ZipReader::open(zipPath);
+    if (!zip) return std::nullopt;
+    // The sizes that the entries claim, to which the writing holds each of them.
+    const qint64 room = FileUtil::room(target);
+    qint64 needed = 0;
+    for (const ZipEntry &entry : zip->entries()) {
+        if (entry.isFolder || entry.isLink) continue;
+        if (entry.size > room - needed) return std::nullopt;
+        needed += entry.size;
+    }
+    if (needed > room) return std::nullopt;
+    return Extraction(std::move(*zip), target);
+}
+
 Extraction::Extraction(ZipReader zip, const QString &target) : _zip(std::move(zip)), _target(QDir::cleanPath(target))
 {
     for (const ZipEntry &entry : _zip.entries())
@@ -35,8 +51,7 @@ bool Extraction::extract(qsizetype index)
 
     emptyFoldersDownTo(*path);
     if (entry.isFolder) return QDir().mkpath(*path);
-    const auto bytes = *path == _target ? std::nullopt : _zip.read(index);
-    return bytes && FileUtil::write(*path, *bytes);
+    return *path != _target && FileUtil::writeWith(*path, [&](QFile &file) { return _zip.copy(index, file); });
 }
 
 // A folder's entry may come after its files, so it is emptied by whichever entry reaches it first.

@@ -8,16 +8,21 @@
 /// A folder that has an entry loses its old content, but nothing that this zip has brought. Links are passed over.
 class Extraction {
 public:
-    Extraction(ZipReader zip, const QString &target);
+    /// Nothing, and nothing written, when the file is not a sound zip or its entries would not leave the disk's
+    /// reserve free (`FileUtil::RESERVED_SPACE`).
+    static std::optional<Extraction> prepare(const QString &zipPath, const QString &target);
 
     qsizetype total() const { return _zip.entries().size(); }
     qsizetype done() const { return _done; }
     bool isComplete() const { return _done == total(); }
 
-    /// Takes up to `count` more entries; false at one that cannot be read or written, or that would leave the target.
+    /// Takes up to `count` more entries; false at one that cannot be read or written, that holds other than the
+    /// bytes it claims, or that would leave the target.
     bool advance(qsizetype count);
 
 private:
+    Extraction(ZipReader zip, const QString &target);
+
     std::optional<QString> resolve(const ZipEntry &entry) const;
     bool extract(qsizetype index);
     void emptyFoldersDownTo(const QString &path);

@@ -1,15 +1,11 @@
 #include "lexorin/file/Unzipper.h"
 
-#include "lexorin/file/Extraction.h"
-
 #include <cmath>
 
-void Unzipper::runNow(const QString &zipPath, const QString &target, const Handlers &handlers)
+void Unzipper::runNow(Extraction extraction, const Handlers &handlers)
 {
     const auto extractAll = [&] {
-        auto zip = ZipReader::open(zipPath);
-        if (!zip) return false;
-        for (Extraction extraction(std::move(*zip), target); !extraction.isComplete();) {
+        while (!extraction.isComplete()) {
             if (!extraction.advance(1)) return false;
             handlers.progress(double(extraction.done()) / extraction.total());
         }
@@ -18,12 +14,9 @@ void Unzipper::runNow(const QString &zipPath, const QString &target, const Handl
     handlers.ended(extractAll());
 }
 
-void Unzipper::startInBackground(const QString &zipPath, const QString &target, const Handlers &handlers)
+void Unzipper::startInBackground(Extraction extraction, const Handlers &handlers)
 {
-    if (auto zip = ZipReader::open(zipPath))
-        startSlice(std::make_shared<Extraction>(std::move(*zip), target), handlers);
-    else
-        handlers.ended(false);
+    startSlice(std::make_shared<Extraction>(std::move(extraction)), handlers);
 }
 
 // A worker can only report by ending, so it is given about one percent of the entries at a time.

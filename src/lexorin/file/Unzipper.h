@@ -1,8 +1,7 @@
 #pragma once
 
+#include "lexorin/file/Extraction.h"
 #include "platform/clock/BackgroundTask.h"
-
-class Extraction;
 
 /// Unzips one file at a time, either on the spot or on a worker.
 class Unzipper {
@@ -14,9 +13,9 @@ public:
     };
 
     /// Holds the loop until it has ended. Reports after each entry.
-    static void runNow(const QString &zipPath, const QString &target, const Handlers &handlers);
-    /// Reports in whole percents. A file that is no zip ends before this returns.
-    void startInBackground(const QString &zipPath, const QString &target, const Handlers &handlers);
+    static void runNow(Extraction extraction, const Handlers &handlers);
+    /// Reports in whole percents.
+    void startInBackground(Extraction extraction, const Handlers &handlers);
 
 private:
     void startSlice(const std::shared_ptr<Extraction> &extraction, const Handlers &handlers);

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 namespace {
 
@@ -47,6 +48,16 @@ QDir DesktopDevice::appDir() const
 QDir DesktopDevice::defaultStorageDir() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+qint64 DesktopDevice::freeSpace(const QString &folder) const
+{
+    // The disk of a folder yet to be made is that of the nearest folder that exists.
+    QFileInfo place(folder);
+    while (!place.exists() && !place.isRoot())
+        place.setFile(place.absolutePath());
+    const QStorageInfo disk(place.absoluteFilePath());
+    return disk.isValid() ? std::max<qint64>(0, disk.bytesAvailable()) : 0;
 }
 
 void DesktopDevice::openUrl(const QUrl &url)

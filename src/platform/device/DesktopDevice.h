@@ -10,6 +10,7 @@ public:
     double screenDPI() const override;
     QDir appDir() const override;
     QDir defaultStorageDir() const override;
+    qint64 freeSpace(const QString &folder) const override;
 
     void openUrl(const QUrl &url) override;
     void exitApp() override;

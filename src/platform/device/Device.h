@@ -23,6 +23,9 @@ public:
     virtual QDir appDir() const = 0;
     /// The app's private storage, unless the settings name another. It may not exist yet.
     virtual QDir defaultStorageDir() const = 0;
+    /// Bytes that the app may still write to the disk that holds `folder`, which need not exist yet; 0 when the system
+    /// cannot tell.
+    virtual qint64 freeSpace(const QString &folder) const = 0;
 
     /// Opens a page in the system's browser.
     virtual void openUrl(const QUrl &url) = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QIODevice;
 struct zip;
 
 struct ZipEntry {
@@ -14,12 +15,15 @@ struct ZipEntry {
     QString name;
     bool isFolder = false;
     bool isLink = false;
+    /// Uncompressed bytes, as the archive claims.
+    qint64 size = 0;
 };
 
 /// Reads a zip file. One thread at a time may use a reader.
 class ZipReader {
 public:
-    /// Nothing when the file is missing or is not a whole zip.
+    /// Nothing when the file is missing or is not a whole zip: its headers disagree, or two entries share bytes, as a
+    /// zip made to fill a disk from a few kilobytes does.
     static std::optional<ZipReader> open(const QString &path);
 
     /// In the order of the archive's directory.
@@ -27,6 +31,10 @@ public:
     /// An entry's uncompressed bytes; nothing when it is absent, damaged or too large to hold.
     std::optional<QByteArray> read(qsizetype index) const;
     std::optional<QByteArray> read(const QString &name) const;
+    /// Writes an entry's uncompressed bytes to `to`, a piece at a time; false when the entry is absent or damaged,
+    /// when it holds more or fewer bytes than its size, or when `to` takes less than it is given. Reading stops one
+    /// byte past the size, so an entry that lies about it writes no more than that.
+    bool copy(qsizetype index, QIODevice &to) const;
 
 private:
     struct Close {

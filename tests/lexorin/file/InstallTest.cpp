@@ -1,4 +1,5 @@
 #include "lexorin/file/DownloadZipManager.h"
+#include "lexorin/file/FileUtil.h"
 #include "lexorin/file/QueueDownload.h"
 #include "lexorin/ini/AppConfig.h"
 #include "lexorin/lang/LangSet.h"
@@ -9,6 +10,7 @@
 #include "support/ManualClock.h"
 #include "support/Printers.h"
 #include "support/ZipBuilder.h"
+#include "support/ZipBytes.h"
 
 using testing::ElementsAre;
 
@@ -139,6 +141,32 @@ TEST_P(Install, HostileOrBrokenZipTouchesNothingOutsideAndGetsNoMarker)
         EXPECT_EQ(install(zip), InstallResult::UnzipError);
         EXPECT_EQ(filesIn(config->dataDir()), FileContents({{"Book31/mine", "mine"}, {"temp/pack.zip", zip}}));
     }
+}
+
+TEST_P(Install, ZipThatWouldFillTheDiskOrSharesBytesIsRefusedBeforeAnythingIsWritten)
+{
+    const FileContents before{{"JSON/Grouping.json", "old"}, {"U1/old.png", "old"}};
+    for (const auto &[path, bytes] : before.asKeyValueRange())
+        writeFile(book + '/' + path, bytes);
+    const QByteArray large(60'000, 'a');
+    const QByteArray fillsUp = makeZip({{"U1/"}, {"U1/a.png", large, false, true}, {"U1/b.png", large, false, true}});
+    device.freeBytes = FileUtil::RESERVED_SPACE + 2 * large.size() - 1;
+
+    for (const QByteArray &zip : {fillsUp, overlappingZip({"U1/a.png", "U1/b.png", "U1/c.png"}, large)}) {
+        for (const PackKind kind : {PackKind::Media, PackKind::Tables}) {
+            SCOPED_TRACE(zip.size());
+            EXPECT_EQ(install(zip, kind), InstallResult::UnzipError);
+            EXPECT_EQ(filesIn(book), before);
+        }
+    }
+    device.freeBytes += 1;
+    EXPECT_EQ(install(fillsUp), InstallResult::Complete);
+}
+
+TEST_P(Install, EntryThatHoldsMoreThanItClaimsIsCutOffAndRefused)
+{
+    EXPECT_EQ(install(zipClaiming("U1/a.png", QByteArray(300'000, 'a'), 10)), InstallResult::UnzipError);
+    EXPECT_TRUE(filesIn(book).isEmpty());
 }
 
 TEST_P(Install, UnusableNamesAndAddressesAreRefusedUntried)
