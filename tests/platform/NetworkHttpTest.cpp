@@ -143,6 +143,25 @@ TEST_F(NetworkHttpTest, FollowsRedirectsWhenAskedAndKeepsNoCookies)
     EXPECT_THAT(server.requests, Each(Not(HasSubstr("amy"))));
 }
 
+TEST_F(NetworkHttpTest, BodyTakenInPiecesArrivesWholeAndIsNotKept)
+{
+    const QByteArray body = QByteArray("0123456789").repeated(300'000);
+    server.answers = {answer(302, "moved", "Location: /pack.zip\r\n"), answer(200, body)};
+    QByteArray pieces;
+    QString outcome;
+    HttpHandlers handlers;
+    handlers.status = [&](int status) { outcome += QString::number(status) + ' '; };
+    handlers.piece = [&](const QByteArray &piece) { pieces += piece; };
+    handlers.finished = [&](const QByteArray &rest) { outcome += rest.isEmpty() ? "whole" : "kept"; };
+    handlers.failed = [&] { outcome += "failed"; };
+    const auto transfer = http.send(get(server.url()), handlers);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.endsWith("whole") || outcome.endsWith("ed"); }, PATIENCE_MS));
+    EXPECT_EQ(outcome, "200 whole");
+    EXPECT_EQ(pieces.size(), body.size());
+    EXPECT_TRUE(pieces == body);
+}
+
 TEST_F(NetworkHttpTest, FailsForWhatIsNotAWebServer)
 {
     const QUrl file = QUrl::fromLocalFile(QCoreApplication::applicationFilePath());

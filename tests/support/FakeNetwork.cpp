@@ -3,6 +3,7 @@
 #include "platform/clock/Timer.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -112,15 +113,19 @@ private:
     void deliverPiece()
     {
         const qint64 total = _reply.body.size();
-        _received = std::min(deliverable(), _received + (total + _link.pieces - 1) / _link.pieces);
+        const qint64 from =
+            std::exchange(_received, std::min(deliverable(), _received + (total + _link.pieces - 1) / _link.pieces));
         scheduleNext();
-        report(_handlers.progress, _received, _link.announcesLength ? total : -1);
+        // Either handler may close the transfer.
+        const QPointer<Transfer> alive(this);
+        report(_handlers.piece, _reply.body.mid(from, _received - from));
+        if (alive) report(_handlers.progress, _received, _link.announcesLength ? total : -1);
     }
 
     void finish()
     {
         _openMark.reset();
-        report(_handlers.finished, _reply.body);
+        report(_handlers.finished, _handlers.piece ? QByteArray() : _reply.body);
     }
 
     void breakOff()

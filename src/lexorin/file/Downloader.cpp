@@ -5,7 +5,7 @@
 #include "lexorin/file/FileUtil.h"
 #include "platform/clock/Random.h"
 
-#include <QFile>
+#include <QDir>
 
 namespace {
 
@@ -15,6 +15,12 @@ constexpr Millis STALL_TIMEOUT = 5s;
 constexpr int MAX_FAILED_PROBES = 3;
 constexpr int MAX_FRUITLESS_RESTARTS = 5;
 constexpr double CACHE_BUSTER_LIMIT = 9'999'999;
+
+/// Where the body grows until it is whole.
+QString partPath(const QString &savePath)
+{
+    return savePath + ".part";
+}
 
 /// Real time in whole milliseconds. The stopwatch spins until its counter moves, so it must not read the game's
 /// clock, which in tests moves only when told to.
@@ -38,6 +44,7 @@ void Downloader::start(DownloadJob job)
         probe();
     });
     QFile::remove(_job.savePath);
+    _body.setFileName(partPath(_job.savePath));
     probe();
 }
 
@@ -79,6 +86,13 @@ void Downloader::onUnreachable()
 
 void Downloader::get()
 {
+    // Every GET starts its body afresh, and may fill what room it finds then.
+    _body.close();
+    if (!QDir().mkpath(QFileInfo(_body.fileName()).path()) ||
+        !_body.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return giveUp();
+    _bodyLimit = std::min(LARGEST_FILE, FileUtil::room(QFileInfo(_body.fileName()).path()));
+
     const int cacheBuster = int(MathUtil::getRandNumber(Random::instance(), 0, CACHE_BUSTER_LIMIT));
     HttpRequest request;
     request.url = probeUrl() + '?' + QString::number(cacheBuster);
@@ -89,7 +103,8 @@ void Downloader::get()
         if (status < 200 || status >= 300) startOver();
     };
     handlers.progress = [this](qint64 received, qint64 total) { onProgress(received, total); };
-    handlers.finished = [this](const QByteArray &body) { complete(body); };
+    handlers.piece = [this](const QByteArray &piece) { onPiece(piece); };
+    handlers.finished = [this](const QByteArray &) { complete(); };
     handlers.failed = [this] { startOver(); };
 
     _get = Http::instance().send(request, std::move(handlers));
@@ -98,12 +113,20 @@ void Downloader::get()
 
 void Downloader::onProgress(qint64 received, qint64 total)
 {
+    // A file that is announced too large would only be stopped at the limit.
+    if (total > _bodyLimit) return giveUp();
     restartStallTimer();
     if (received > _furthest) {
         _furthest = received;
         _attemptsLeft = MAX_FRUITLESS_RESTARTS;
     }
     if (_job.downloadPrecFunc) _job.downloadPrecFunc(_job, total > 0 ? std::min(1.0, double(received) / total) : 0);
+}
+
+void Downloader::onPiece(const QByteArray &piece)
+{
+    // Too much is no passing fault, so there is no second attempt; nor is a disk that takes no more.
+    if (_body.pos() + piece.size() > _bodyLimit || _body.write(piece) != piece.size()) giveUp();
 }
 
 void Downloader::startOver()
@@ -114,10 +137,12 @@ void Downloader::startOver()
     probe();
 }
 
-void Downloader::complete(const QByteArray &body)
+void Downloader::complete()
 {
     if (_job.downloadPrecFunc) _job.downloadPrecFunc(_job, 1);
-    if (!FileUtil::write(_job.savePath, body)) return giveUp();
+    _body.close();
+    QFile::remove(_job.savePath);
+    if (!_body.rename(_job.savePath)) return giveUp();
 
     Debug::trace(this, "download finished");
     stop();
@@ -129,6 +154,7 @@ void Downloader::complete(const QByteArray &body)
 void Downloader::giveUp()
 {
     stop();
+    _body.remove();
     const DownloadJob job = std::exchange(_job, {});
     if (job.errorFunc) job.errorFunc(job);
     _callQueueFinal("Error:download fault");
@@ -152,5 +178,6 @@ void Downloader::stop()
     stopTimers();
     _probe.reset();
     _get.reset();
+    _body.close();
     QObject::disconnect(_networkWatch);
 }

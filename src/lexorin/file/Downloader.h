@@ -5,12 +5,18 @@
 #include "platform/clock/Timer.h"
 #include "platform/http/Http.h"
 
+#include <QFile>
+
 /// Fetches one file at a time. Each attempt asks whether the URL can be reached, then gets the whole file from its
-/// first byte; a stall, a failure or a change of network leads to another. Needs `Http` and `Random`.
+/// first byte; a stall, a failure or a change of network leads to another. The body goes to disk as it arrives, beside
+/// the save file, which it becomes once whole. Needs `Http`, `Random` and `Device`.
 class Downloader {
 public:
     /// `callQueueFinal` follows the last function of each job, with an error text if the worker gave up.
     using FinalFunc = std::function<void(const std::optional<QString> &error)>;
+
+    /// No file is worth more than this, whatever room the disk has: a server that never ends its body is stopped here.
+    static constexpr qint64 LARGEST_FILE = qint64(2) << 30;
 
     explicit Downloader(FinalFunc callQueueFinal) : _callQueueFinal(std::move(callQueueFinal)) {}
     ~Downloader() { stop(); }
@@ -26,8 +32,9 @@ private:
     void onUnreachable();
     void get();
     void onProgress(qint64 received, qint64 total);
+    void onPiece(const QByteArray &piece);
     void startOver();
-    void complete(const QByteArray &body);
+    void complete();
     void giveUp();
     void restartStallTimer();
     void stopTimers();
@@ -39,6 +46,9 @@ private:
     /// The most that any attempt has received, and how many more may be made without beating it.
     qint64 _furthest = 0;
     int _attemptsLeft = 0;
+    /// The body of the current GET so far, and the most that it may grow to.
+    QFile _body;
+    qint64 _bodyLimit = 0;
 
     std::unique_ptr<HttpTransfer> _probe;
     std::unique_ptr<HttpTransfer> _get;

@@ -26,10 +26,12 @@ struct HttpHandlers {
     std::function<void(int status)> status;
     /// `total` is negative while the server has announced no length.
     std::function<void(qint64 received, qint64 total)> progress;
-    /// The whole body has arrived, whatever the status was.
+    /// The whole body has arrived, whatever the status was; empty when `piece` has taken it.
     std::function<void(const QByteArray &body)> finished;
     /// The connection could not be made or broke off.
     std::function<void()> failed;
+    /// When set, the body is handed over in pieces as they arrive, after the status, and nothing of it is kept.
+    std::function<void(const QByteArray &piece)> piece = {};
 };
 
 /// A request under way. Destroying it, which its own handlers may do, closes it: nothing more is reported.

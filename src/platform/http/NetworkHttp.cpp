@@ -31,6 +31,10 @@ private:
     QByteArray _unread;
 };
 
+/// What Qt may hold of a body that is handed over in pieces; beyond it, it reads no more from the server until the
+/// game has taken some.
+constexpr qint64 PIECE_BUFFER = 1 << 20;
+
 bool isRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
@@ -58,6 +62,10 @@ public:
         // Queued, so that a handler which closes the transfer does not abort the reply from inside Qt's own code.
         connect(reply, &QNetworkReply::metaDataChanged, this, &NetworkTransfer::onHeaders, Qt::QueuedConnection);
         connect(reply, &QNetworkReply::downloadProgress, this, &NetworkTransfer::onProgress, Qt::QueuedConnection);
+        if (_handlers.piece) {
+            reply->setReadBufferSize(PIECE_BUFFER);
+            connect(reply, &QNetworkReply::readyRead, this, &NetworkTransfer::onPiece, Qt::QueuedConnection);
+        }
         connect(reply, &QNetworkReply::finished, this, &NetworkTransfer::onEnd, Qt::QueuedConnection);
     }
 
@@ -85,12 +93,19 @@ private:
         if (_statusReported) report(_handlers.progress, received, total);
     }
 
+    void onPiece()
+    {
+        if (_statusReported && _reply && _reply->bytesAvailable() > 0) report(_handlers.piece, _reply->readAll());
+    }
+
     void onEnd()
     {
-        if (_reply && isWhole())
-            report(_handlers.finished, _reply->readAll());
-        else
-            report(_handlers.failed);
+        if (!_reply || !isWhole()) return report(_handlers.failed);
+        if (!_handlers.piece) return report(_handlers.finished, _reply->readAll());
+        // The last piece may still be waiting, and its handler may close the transfer.
+        const QPointer<NetworkTransfer> alive(this);
+        onPiece();
+        if (alive) report(_handlers.finished, QByteArray());
     }
 
     /// Qt flags every status from 400 up as an error, although the body has come whole.

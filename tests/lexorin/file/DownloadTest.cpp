@@ -1,5 +1,7 @@
+#include "lexorin/file/FileUtil.h"
 #include "lexorin/file/QueueDownload.h"
 #include "platform/clock/Random.h"
+#include "support/FakeDevice.h"
 #include "support/FakeNetwork.h"
 #include "support/Files.h"
 #include "support/FullDisk.h"
@@ -49,6 +51,7 @@ struct Download : testing::Test {
     FileContents saved() const { return filesIn(folder.filePath("temp")); }
 
     QTemporaryDir folder;
+    FakeDevice device;
     ManualClock clock;
     Random random{1};
     QByteArray body = "12345678";
@@ -107,6 +110,32 @@ TEST_F(Download, AFileThatCannotBeSavedIsAFailure)
     const FullDisk full(4);
     EXPECT_EQ(fetch(), "a.zip failed");
     EXPECT_TRUE(saved().isEmpty());
+}
+
+TEST_F(Download, TheBodyGoesToDiskAsItArrivesAndBecomesTheFileOnlyWhenWhole)
+{
+    network.setLink({.pieces = 4, .pieceTime = 1s});
+    queue.addQueue(job("a.zip"));
+    clock.advance(2500ms);
+    EXPECT_EQ(saved(), FileContents({{"a.zip.part", "1234"}}));
+    clock.advance(1min);
+    EXPECT_EQ(saved(), FileContents({{"a.zip", body}}));
+}
+
+TEST_F(Download, ABodyBeyondTheRoomOnDiskEndsTheJobAtOnce)
+{
+    body = QByteArray(1000, 'b');
+    for (const bool announcesLength : {true, false}) {
+        SCOPED_TRACE(announcesLength);
+        network.setLink({.pieces = 10, .announcesLength = announcesLength});
+        device.freeBytes = FileUtil::RESERVED_SPACE + body.size() - 1;
+        EXPECT_EQ(fetch(), "a.zip failed");
+        EXPECT_THAT(network.commands(), ElementsAre(PROBE, GET));
+        EXPECT_TRUE(saved().isEmpty());
+
+        device.freeBytes += 1;
+        EXPECT_EQ(fetch(), "a.zip saved");
+    }
 }
 
 TEST_F(Download, AReachableProbeForgivesTheFailedOnesBeforeIt)
