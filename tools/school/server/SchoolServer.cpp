@@ -6,9 +6,26 @@
 #include <QJsonDocument>
 #include <QMetaEnum>
 #include <QSaveFile>
+#include <QTcpSocket>
 
-SchoolServer::SchoolServer(School school, QString recordsFile, quint16 port)
-    : _school(std::move(school)), _recordsFile(std::move(recordsFile))
+namespace {
+
+/// Writes filler for as long as the other end takes it, never more than a few pieces ahead.
+void pourForEver(QTcpSocket *socket)
+{
+    static const QByteArray filler(64 << 10, 'z');
+    const auto pour = [socket] {
+        while (socket->bytesToWrite() < 4 * filler.size())
+            socket->write(filler);
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, pour);
+    pour();
+}
+
+} // namespace
+
+SchoolServer::SchoolServer(School school, QString recordsFile, quint16 port, bool endlessPacks)
+    : _school(std::move(school)), _recordsFile(std::move(recordsFile)), _endlessPacks(endlessPacks)
 {
     loadRecords();
     // The school does its own routing.
@@ -52,6 +69,15 @@ void SchoolServer::serve(const QHttpServerRequest &request, QHttpServerResponder
     School::Response response =
         _school.handle({method, url, request.value("Authorization"), request.body()}, QDateTime::currentDateTime());
     if (request.method() == Method::Post && !saveRecords()) response = {503, "text/plain", "Cannot keep records\n"};
+
+    const bool isPack = response.status == 200 && response.contentType == "application/zip";
+    if (_endlessPacks && isPack && request.method() == Method::Get) {
+        // No length, so the body runs until the connection closes, which the server never does.
+        responder.writeStatusLine(QHttpServerResponder::StatusCode::Ok);
+        responder.writeHeaders({{"Content-Type", response.contentType}});
+        responder.writeBody(QByteArray());
+        return pourForEver(responder.socket());
+    }
 
     responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
     responder.writeHeaders(

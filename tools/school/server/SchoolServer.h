@@ -7,8 +7,9 @@
 /// Puts a `School` on loopback and keeps its records in a file. Nothing is confirmed before it is on disk.
 class SchoolServer {
 public:
-    /// Throws `SetupError` when the records file is there but unreadable, or the port is taken.
-    SchoolServer(School school, QString recordsFile, quint16 port);
+    /// Throws `SetupError` when the records file is there but unreadable, or the port is taken. With `endlessPacks`,
+    /// a pack's body never ends, as behind a proxy that has gone wrong: a trial of the client's limits.
+    SchoolServer(School school, QString recordsFile, quint16 port, bool endlessPacks = false);
 
     QUrl apiUrl() const { return _origin.resolved(QUrl(School::API_PATH)); }
 
@@ -21,5 +22,6 @@ private:
     QString _recordsFile;
     QJsonObject _savedRecords;
     QUrl _origin;
+    bool _endlessPacks;
     QHttpServer _http;
 };

@@ -20,12 +20,15 @@ int main(int argc, char **argv)
     const QCommandLineOption books("books", "The book packs (default: school/ beside the program).", "folder",
                                    home.filePath("school"));
     const QCommandLineOption port("port", "The port; 0 takes a free one (default: 8086).", "number", "8086");
+    const QCommandLineOption endless("endless-packs",
+                                     "For trying a game's limits: every pack's body goes on for ever, as behind a "
+                                     "proxy or captive portal gone wrong. The API is unchanged.");
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "A stand-in for a school's server, on loopback only. Prints its base URL once it listens.");
     parser.addHelpOption();
-    parser.addOptions({settings, records, books, port});
+    parser.addOptions({settings, records, books, port, endless});
     parser.process(application);
 
     try {
@@ -36,7 +39,8 @@ int main(int argc, char **argv)
                                         ? parser.value(records)
                                         : QFileInfo(parser.value(settings)).dir().filePath("records.json");
 
-        SchoolServer server(SchoolFiles::load(parser.value(settings), parser.value(books)), recordsFile, portNumber);
+        SchoolServer server(SchoolFiles::load(parser.value(settings), parser.value(books)), recordsFile, portNumber,
+                            parser.isSet(endless));
         std::cout << server.apiUrl().toString().toStdString() << std::endl;
         return QCoreApplication::exec();
     } catch (const SetupError &error) {
