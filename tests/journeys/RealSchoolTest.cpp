@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "lexorin/file/FileUtil.h"
 #include "platform/clock/Random.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/http/NetworkHttp.h"
@@ -8,20 +9,32 @@
 #include "support/Files.h"
 #include "support/Player.h"
 #include "support/Printers.h"
+#include "support/ZipBytes.h"
 
 #include <QProcess>
 #include <QTest>
 
 namespace {
 
+/// A figure of this process, such as "VmHWM", in bytes.
+qint64 memoryFigure(const QByteArray &name)
+{
+    for (const QByteArray &line : readFile("/proc/self/status").split('\n'))
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong() << 10;
+    return -1;
+}
+
 /// The game in real time and over real HTTP, against the school-server program with its sample books.
 class RealSchool : public testing::Test {
 protected:
-    void SetUp() override
+    /// With the server's own sample books unless told otherwise.
+    void startSchool(QStringList options = {})
     {
         const QString schoolSettings = folder.filePath("school.ini");
         writeFile(schoolSettings, "signingKey=Real1Key\n[amy001]\npassword=apple123\n");
-        server.start(LEXORIN_BIN_DIR "/school-server", {"--settings", schoolSettings, "--port", "0"});
+        server.start(LEXORIN_BIN_DIR "/school-server", options << "--settings" << schoolSettings << "--port"
+                                                               << "0");
         ASSERT_TRUE(server.waitForReadyRead()) << server.readAllStandardError().toStdString();
 
         Settings settings;
@@ -47,6 +60,29 @@ protected:
 
     static void tap(const QString &name) { Player::tapAt(Player::placeOf(await(name)).center()); }
 
+    void logInAndAcceptTheDownload()
+    {
+        tap("account");
+        Player::typeKeys("amy001");
+        tap("password");
+        Player::typeKeys("apple123");
+        tap("BTN-LOGIN");
+        await("DialogBox");
+        ASSERT_THAT(DialogBox::instance().text().toStdString(), testing::StartsWith("需額外下載"));
+        tap("BTN-YES");
+    }
+
+    static void awaitNetworkNotice()
+    {
+        constexpr int PATIENCE_MS = 120'000;
+        const QString notice = LangSet::instance().Error_Network_Disconnect();
+        if (!QTest::qWaitFor([&] { return Player::find("DialogBox") && DialogBox::instance().text() == notice; },
+                             PATIENCE_MS))
+            throw std::runtime_error("no network notice");
+    }
+
+    QString dataDir() const { return folder.filePath("storage/lexorindata"); }
+
     QTemporaryDir folder;
     QProcess server;
     SystemClock clock;
@@ -60,15 +96,8 @@ protected:
 
 TEST_F(RealSchool, NewPupilGetsFromTheLogInButtonToTheLevelGrid)
 {
-    tap("account");
-    Player::typeKeys("amy001");
-    tap("password");
-    Player::typeKeys("apple123");
-    tap("BTN-LOGIN");
-
-    await("DialogBox");
-    ASSERT_THAT(DialogBox::instance().text().toStdString(), testing::StartsWith("需額外下載"));
-    tap("BTN-YES");
+    startSchool();
+    logInAndAcceptTheDownload();
     await("DailyCheckStatusBox");
     tap("BTN-WEEKLY-CLOSE");
     tap("BTN-BOOK1");
@@ -81,6 +110,40 @@ TEST_F(RealSchool, NewPupilGetsFromTheLogInButtonToTheLevelGrid)
     EXPECT_EQ(store.currentWeekTable()->total_zt, 5);
     const VocabularyWord word = store.book(2).words.value(0);
     EXPECT_TRUE(QFile::exists(AppConfig::instance().parseMP3Path("2", word.text("Unit"), word.text("Sound"))));
+}
+
+TEST_F(RealSchool, EndlessPackStopsAtTheRoomOnDiskWithoutFillingTheMemory)
+{
+    constexpr qint64 ROOM = qint64(512) << 20;
+    device.freeBytes = FileUtil::RESERVED_SPACE + ROOM;
+    startSchool({"--endless-packs"});
+    logInAndAcceptTheDownload();
+
+    // The peak is counted afresh from here.
+    writeFile("/proc/self/clear_refs", "5");
+    const qint64 before = memoryFigure("VmRSS");
+    awaitNetworkNotice();
+    const qint64 growth = memoryFigure("VmHWM") - before;
+    std::cout << "peak memory grew by " << (growth >> 20) << " MiB while the download ran\n";
+    EXPECT_LT(growth, ROOM / 8);
+    EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}}));
+}
+
+TEST_F(RealSchool, PackWhoseEntriesShareTheirBytesIsRefusedAndWritesNothing)
+{
+    const QString books = folder.filePath("books");
+    for (const char *pack : {"Book1-tables.zip", "Book2-tables.zip", "Book2-media.zip"})
+        writeFile(books + '/' + pack, readFile(LEXORIN_BIN_DIR "/school/" + QString(pack)));
+    QStringList names;
+    for (int entry = 0; entry < 200; ++entry)
+        names << QString("U1/png/%1.png").arg(entry);
+    const QByteArray overlapping = overlappingZip(names, QByteArray(1000, 'p'));
+    writeFile(books + "/Book1-media.zip", overlapping);
+    startSchool({"--books", books});
+    logInAndAcceptTheDownload();
+
+    awaitNetworkNotice();
+    EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}, {"temp/Book1-media.zip", overlapping}}));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ private:
 
 /// What Qt may hold of a body that is handed over in pieces; beyond it, it reads no more from the server until the
 /// game has taken some.
-constexpr qint64 PIECE_BUFFER = 1 << 20;
+constexpr qint64 PIECE_BUFFER = 1 << 22;
 
 bool isRedirect(int status)
 {
