@@ -65,15 +65,36 @@ TEST_F(Display, TexturesAreFoundByNameAndByPrefixAcrossSheetsUntilPurged)
 {
     load({writeAtlas("one", entry("run2", 4) + entry("rush", 0)), writeAtlas("two", entry("run1", 0, 3))});
     EXPECT_THAT(reports, ElementsAre(0.5, 1));
-    EXPECT_EQ(AssetManager::texture("run2").pixelColor(0, 3), QColor(Qt::blue));
+    EXPECT_EQ(AssetManager::texture("run2").pixels.pixelColor(0, 3), QColor(Qt::blue));
 
-    const QList<QImage> frames = AssetManager::textures("run");
+    const QList<Texture> frames = AssetManager::textures("run");
     ASSERT_EQ(frames.size(), 2);
-    EXPECT_EQ(frames[0].width(), 3);
+    EXPECT_EQ(frames[0].pixels.width(), 3);
 
     assets.purge();
     EXPECT_TRUE(AssetManager::texture("run2").isNull());
-    EXPECT_EQ(frames[1].pixelColor(3, 3), QColor(Qt::blue)) << "a texture in use keeps its sheet";
+    EXPECT_EQ(frames[1].pixels.pixelColor(3, 3), QColor(Qt::blue)) << "a texture in use keeps its sheet";
+}
+
+TEST_F(Display, ShrunkTexturesKeepTheirUnitsAndOnlyTheirOwnPixels)
+{
+    for (const double scale : {0.6, 0.35}) {
+        SCOPED_TRACE(scale);
+        assets.enqueue(writeAtlas("one", entry("rush", 0) + entry("run2", 4)), scale);
+        assets.loadQueue([](double) {});
+        clock.advance(0ms);
+
+        const Texture blue = AssetManager::texture("run2");
+        EXPECT_EQ(blue.units, QSize(4, 4));
+        EXPECT_EQ(blue.pixels.size(), QSize(4, 4) * scale);
+        for (int pixel = 0; pixel < blue.pixels.width() * blue.pixels.height(); ++pixel) {
+            const int x = pixel % blue.pixels.width();
+            const int y = pixel / blue.pixels.width();
+            EXPECT_EQ(blue.pixels.pixelColor(x, y), QColor(Qt::blue)) << "the red neighbour bleeds in at " << x;
+        }
+        EXPECT_EQ(AssetManager::heldBytes(), 2 * blue.pixels.sizeInBytes());
+        assets.purge();
+    }
 }
 
 TEST_F(Display, MissingOrDamagedFileEndsTheProgramAndIsNamed)

@@ -18,11 +18,11 @@ void failOnQmlWarning(QtMsgType type, const QMessageLogContext &context, const Q
     nextHandler(type, context, message);
 }
 
-QImage readSheetOnce(const QString &path, double scale)
+QImage readSheetOnce(const QString &path)
 {
-    static QMap<std::pair<QString, double>, QImage> sheets;
-    QImage &sheet = sheets[{path, scale}];
-    if (sheet.isNull()) sheet = readSheet(path, scale);
+    static QMap<QString, QImage> sheets;
+    QImage &sheet = sheets[path];
+    if (sheet.isNull()) sheet = readSheet(path);
     return sheet;
 }
 

@@ -1,35 +1,25 @@
 #include "lexorin/resource/AssetHolder.h"
 
 #include "lexorin/resource/AssetPath.h"
-#include "platform/display/Stage.h"
-
-#include <QGuiApplication>
-
-#include <cmath>
+#include "lexorin/resource/SheetScale.h"
 
 namespace {
 
 /// The share of the progress that the sheets take; the bundles take the rest.
 constexpr double SHEET_SHARE = 0.9;
 
-/// The pixels for each unit that a background needs to cover the stage, on the sharpest of the screens. The menus'
-/// backgrounds are two fifths of all the sheets, and a desktop's window shows them at little more than half their size.
-double backgroundScale()
-{
-    constexpr QSizeF BACKGROUND(1200, 1600);
-    // In steps that make both sides whole pixels.
-    constexpr double STEPS = 400;
-    const QSizeF stage = QSizeF(Stage::instance().window().size()) * qGuiApp->devicePixelRatio();
-    const double height = BACKGROUND.scaled(stage, Qt::KeepAspectRatioByExpanding).height();
-    return std::ceil(STEPS * height / BACKGROUND.height()) / STEPS;
-}
-
 } // namespace
 
 void AssetHolder::loadLoginAssets(const AssetManager::Progress &progress, Clock::Call loaded)
 {
-    load({"LOGIN/LOGIN-0_{scale}x.xml", "COMMON/COMMON-0_{scale}x.xml", "FONT/FONT0.fnt",
-          "LOADING/LOADING_{scale}x.xml", "WEEKLYTABLE/WEEKLYTABLE-0_{scale}x.xml"},
+    const double screens = screenSheetScale();
+    const double popUps = popUpSheetScale();
+    // The status panels are fitted to the stage, and the font's glyphs are small: both keep their files' pixels.
+    load({{"LOGIN/LOGIN-0_{scale}x.xml", screens},
+          {"COMMON/COMMON-0_{scale}x.xml", popUps},
+          {"FONT/FONT0.fnt", 1},
+          {"LOADING/LOADING_{scale}x.xml", screens},
+          {"WEEKLYTABLE/WEEKLYTABLE-0_{scale}x.xml", 1}},
          "LOGIN-GAF",
          {"Koala", "LoginLogo", "Rainbow", "LoginEnglish", "Bar-Blue", "Bar-Red", "Daily-Check", "Daily-Coin",
           "Weekly-Check", "Weekly-Coin"},
@@ -45,11 +35,15 @@ void AssetHolder::loadMainAssets()
     if (_menuPhase != Phase::NotLoaded) return;
     _menuPhase = Phase::Loading;
 
+    const double screens = screenSheetScale();
+    QList<Sheet> sheets;
     for (int sheet = 0; sheet <= 6; ++sheet)
-        _assets.enqueue(sheetPath("BG/BG-" + QString::number(sheet) + "_{scale}x.xml"), backgroundScale());
-    const QStringList sheets = {"BOOKMENU/BOOKMENU-0_{scale}x.xml", "BTN_LEVEL/BTN_LEVEL-0_{scale}x.xml",
-                                "BTN_LEVEL/BTN_LEVEL-1_{scale}x.xml", "SCHEDULE/SCHEDULE-0_{scale}x.xml",
-                                "VOCABULARY/VOCABULARY-0_{scale}x.xml"};
+        sheets.append({"BG/BG-" + QString::number(sheet) + "_{scale}x.xml", screens});
+    for (const char *sheet : {"BOOKMENU/BOOKMENU-0_{scale}x.xml", "BTN_LEVEL/BTN_LEVEL-0_{scale}x.xml",
+                              "BTN_LEVEL/BTN_LEVEL-1_{scale}x.xml", "SCHEDULE/SCHEDULE-0_{scale}x.xml"})
+        sheets.append({sheet, screens});
+    // The word card is a pop-up.
+    sheets.append({"VOCABULARY/VOCABULARY-0_{scale}x.xml", popUpSheetScale()});
 
     QStringList bundles = {"Bear-Breakthrough", "Book-GoNext", "Book-GoPrev", "LoginEnglish2"};
     for (const char *gait : {"Walk", "Jump"}) {
@@ -62,7 +56,7 @@ void AssetHolder::loadMainAssets()
         sheets, "MAIN-GAF", bundles, [](double) {}, [this] { _menuPhase = Phase::Loaded; });
 }
 
-void AssetHolder::load(const QStringList &sheets, const QString &bundleFolder, const QStringList &bundles,
+void AssetHolder::load(const QList<Sheet> &sheets, const QString &bundleFolder, const QStringList &bundles,
                        const AssetManager::Progress &progress, Clock::Call loaded)
 {
     QStringList bundlePaths;
@@ -73,8 +67,8 @@ void AssetHolder::load(const QStringList &sheets, const QString &bundleFolder, c
         if (ratio == 1) loaded();
     };
 
-    for (const QString &sheet : sheets)
-        _assets.enqueue(sheetPath(sheet));
+    for (const Sheet &sheet : sheets)
+        _assets.enqueue(sheetPath(sheet.pattern), sheet.scale);
     _assets.loadQueue([=, this](double ratio) {
         progress(SHEET_SHARE * ratio);
         if (ratio == 1) _gafObject.convert(bundlePaths, onConverted);

@@ -19,8 +19,13 @@ public:
 
 private:
     enum class Phase { NotLoaded, Loading, Loaded };
+    struct Sheet {
+        QString pattern;
+        /// That of `AssetManager::enqueue`.
+        double scale;
+    };
 
-    void load(const QStringList &sheets, const QString &bundleFolder, const QStringList &bundles,
+    void load(const QList<Sheet> &sheets, const QString &bundleFolder, const QStringList &bundles,
               const AssetManager::Progress &progress, Clock::Call loaded);
     QString sheetPath(QString pattern) const;
     void copyMarks(const QString &name, int count);

@@ -1,6 +1,7 @@
 #include "lexorin/resource/QuestionResManager.h"
 
 #include "lexorin/resource/AssetPath.h"
+#include "lexorin/resource/SheetScale.h"
 #include "platform/display/asset/DamagedAsset.h"
 
 namespace {
@@ -45,7 +46,8 @@ void QuestionResManager::load(Clock::Call loaded, AssetManager::Progress progres
     _gafObject.convert(bundles, [fileLoaded](double) { fileLoaded(); });
     loadSound(_rightSoundLoad, _rightSound, "Right", fileLoaded);
     loadSound(_wrongSoundLoad, _wrongSound, "Wrong", fileLoaded);
-    _assets.enqueue(assetPath("QUESTION/QUESTION-0_4x.xml"));
+    // The result pane is a pop-up.
+    _assets.enqueue(assetPath("QUESTION/QUESTION-0_4x.xml"), popUpSheetScale());
     _assets.loadQueue([fileLoaded](double) { fileLoaded(); });
 }
 

@@ -3,6 +3,7 @@
 #include "platform/display/asset/DamagedAsset.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -32,9 +33,9 @@ void AssetManager::loadQueue(const Progress &progress)
     _decodings.clear();
     _decoded = 0;
     for (const Queued &next : queue) {
-        _decodings.emplace_back().start([read = sheetReader, next] { return read(sheetPath(next.path), next.scale); },
-                                        [this, next, progress, total = queue.size()](const QImage &sheet) {
-                                            add(next.path, sheet);
+        _decodings.emplace_back().start([reader = sheetReader, next] { return read(next, reader); },
+                                        [this, next, progress, total = queue.size()](const Loaded &loaded) {
+                                            add(next.path, loaded);
                                             progress(double(++_decoded) / double(total));
                                         });
     }
@@ -46,24 +47,51 @@ void AssetManager::purge()
     _decodings.clear();
     _textures.clear();
     _fonts.clear();
+    _heldBytes = 0;
 }
 
-void AssetManager::add(const QString &descriptorPath, const QImage &sheet)
+// Cutting and shrinking the textures is part of the decoding, and is done off the loop with it.
+AssetManager::Loaded AssetManager::read(const Queued &queued, SheetReader readSheet)
 {
-    if (sheet.isNull()) exitOnDamagedAsset(sheetPath(descriptorPath));
+    const auto damaged = [](const QString &path) {
+        Loaded failed;
+        failed.damaged = path;
+        return failed;
+    };
+    const QImage sheet = readSheet(sheetPath(queued.path));
+    if (sheet.isNull()) return damaged(sheetPath(queued.path));
 
-    if (descriptorPath.endsWith(".fnt")) {
-        const auto font = BitmapFont::read(descriptorPath, sheet);
-        if (!font) exitOnDamagedAsset(descriptorPath);
-        _fonts.insert_or_assign(QFileInfo(descriptorPath).baseName(), *font);
+    Loaded loaded;
+    if (queued.path.endsWith(".fnt")) {
+        loaded.font = BitmapFont::read(queued.path, sheet, queued.scale);
+        if (!loaded.font) return damaged(queued.path);
     } else {
-        const auto textures = readAtlas(descriptorPath, sheet);
-        if (!textures) exitOnDamagedAsset(descriptorPath);
-        _textures.insert(*textures);
+        auto textures = readAtlas(queued.path, sheet, queued.scale);
+        if (!textures) return damaged(queued.path);
+        loaded.textures = std::move(*textures);
     }
+    if (queued.scale >= 1) {
+        loaded.bytes = sheet.sizeInBytes();
+    } else {
+        QSet<qint64> counted;
+        for (const Texture &texture : std::as_const(loaded.textures)) {
+            if (!counted.contains(texture.pixels.cacheKey())) loaded.bytes += texture.pixels.sizeInBytes();
+            counted.insert(texture.pixels.cacheKey());
+        }
+    }
+    return loaded;
 }
 
-QImage AssetManager::texture(const QString &name)
+void AssetManager::add(const QString &descriptorPath, const Loaded &loaded)
+{
+    if (!loaded.damaged.isEmpty()) exitOnDamagedAsset(loaded.damaged);
+
+    if (loaded.font) _fonts.insert_or_assign(QFileInfo(descriptorPath).baseName(), *loaded.font);
+    _textures.insert(loaded.textures);
+    _heldBytes += loaded.bytes;
+}
+
+Texture AssetManager::texture(const QString &name)
 {
     for (const AssetManager *set : livingSets) {
         if (set->_textures.contains(name)) return set->_textures.value(name);
@@ -71,7 +99,7 @@ QImage AssetManager::texture(const QString &name)
     return {};
 }
 
-QList<QImage> AssetManager::textures(const QString &prefix)
+QList<Texture> AssetManager::textures(const QString &prefix)
 {
     Textures found;
     for (const AssetManager *set : livingSets) {
@@ -88,6 +116,14 @@ const BitmapFont *AssetManager::font(const QString &name)
         if (const auto it = set->_fonts.find(name); it != set->_fonts.end()) return &it->second;
     }
     return nullptr;
+}
+
+qsizetype AssetManager::heldBytes()
+{
+    qsizetype bytes = 0;
+    for (const AssetManager *set : livingSets)
+        bytes += set->_heldBytes;
+    return bytes;
 }
 
 void AssetManager::setSheetReader(SheetReader reader)

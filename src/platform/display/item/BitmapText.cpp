@@ -10,12 +10,14 @@ BitmapText::BitmapText(QQuickItem *parent) : ImageItem(parent)
 QImage BitmapText::image(double pixelsPerUnit) const
 {
     const BitmapFont *font = AssetManager::font("FONT0");
-    const QImage line = font ? font->draw(_text, _letterSpacing, _color) : QImage();
+    const Texture line = font ? font->draw(_text, _letterSpacing, _color) : Texture();
     if (line.isNull()) return {};
 
     // Scaled here, because the scene's own filtering frays outlines that shrink to less than half.
-    const double scale = std::min({_fontScale, width() / line.width(), height() / line.height()});
-    QImage scaled = line.scaled(line.size() * (scale * pixelsPerUnit), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize units = line.units;
+    const double scale = std::min({_fontScale, width() / units.width(), height() / units.height()});
+    QImage scaled =
+        line.pixels.scaled(units * (scale * pixelsPerUnit), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(pixelsPerUnit);
     return scaled;
 }

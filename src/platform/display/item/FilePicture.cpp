@@ -28,7 +28,7 @@ QImage FilePicture::image(double pixelsPerUnit) const
     if (!isLoaded()) return {};
     const QSize pixels = (placeOf(_picture).size() * pixelsPerUnit).toSize();
     QImage fitted = _picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage mask = AssetManager::texture(_mask);
+    const QImage mask = AssetManager::texture(_mask).pixels;
     if (fitted.isNull() || mask.isNull()) return fitted;
 
     fitted.convertTo(QImage::Format_ARGB32_Premultiplied);

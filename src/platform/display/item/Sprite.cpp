@@ -6,24 +6,34 @@
 #include <QQmlInfo>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
-QImage stretchBetweenBorders(const QImage &texture, QSize size, int border)
+/// The texture stretched to `size` units, at its own pixels for each unit, keeping `border` units along each edge.
+QImage stretchBetweenBorders(const Texture &texture, QSizeF size, int border)
 {
-    const auto cuts = [border](int length) { return std::array{0, border, length - border, length}; };
-    const auto patch = [&](QSize whole, int column, int row) {
-        const auto x = cuts(whole.width());
-        const auto y = cuts(whole.height());
+    const auto cuts = [](int length, double edge) {
+        const int kept = int(std::lround(edge));
+        return std::array{0, kept, length - kept, length};
+    };
+    const auto patch = [&](QSize whole, double edge, int column, int row) {
+        const auto x = cuts(whole.width(), edge);
+        const auto y = cuts(whole.height(), edge);
         return QRect(x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]);
     };
+    const double pixelsPerUnit = double(texture.pixels.width()) / texture.units.width();
+    const QSize pixels = (size * pixelsPerUnit).toSize();
+    const double edge = border * pixelsPerUnit;
 
-    QImage stretched(size, QImage::Format_ARGB32_Premultiplied);
+    QImage stretched(pixels, QImage::Format_ARGB32_Premultiplied);
     stretched.fill(Qt::transparent);
     QPainter painter(&stretched);
     for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column)
-            painter.drawImage(patch(size, column, row), texture, patch(texture.size(), column, row));
+        for (int column = 0; column < 3; ++column) {
+            painter.drawImage(patch(pixels, edge, column, row), texture.pixels,
+                              patch(texture.pixels.size(), edge, column, row));
+        }
     }
     return stretched;
 }
@@ -36,14 +46,13 @@ void Sprite::setTexture(const QString &name)
     _name = name;
     _texture = AssetManager::texture(name);
     if (_texture.isNull() && !name.isEmpty()) qmlWarning(this) << "no texture is named " << name;
-    const QSize units = _texture.deviceIndependentSize().toSize();
-    setImplicitSize(units.width(), units.height());
+    setImplicitSize(_texture.units.width(), _texture.units.height());
     invalidate();
     emit textureChanged();
 }
 
 QImage Sprite::image(double) const
 {
-    if (_border == 0 || _texture.isNull()) return _texture;
-    return stretchBetweenBorders(_texture, size().toSize(), _border);
+    if (_border == 0 || _texture.isNull()) return _texture.pixels;
+    return stretchBetweenBorders(_texture, size(), _border);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/asset/Atlas.h"
 #include "platform/display/item/ImageItem.h"
 
 /// Shows the packaged texture of a name, at its own size unless given another.
@@ -22,6 +23,6 @@ private:
     QImage image(double pixelsPerUnit) const override;
 
     QString _name;
-    QImage _texture;
+    Texture _texture;
     int _border = 0;
 };

@@ -10,7 +10,7 @@ void TextureClip::setPrefix(const QString &prefix)
     _prefix = prefix;
     _frames = AssetManager::textures(prefix);
     if (_frames.isEmpty()) qmlWarning(this) << "no texture begins with " << prefix;
-    const QSize first = _frames.value(0).size();
+    const QSize first = _frames.value(0).units;
     setImplicitSize(first.width(), first.height());
     invalidate();
     emit prefixChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/asset/Atlas.h"
 #include "platform/display/item/ImageItem.h"
 
 /// Shows one of the textures whose names begin with a prefix, or nothing for a frame that they lack.
@@ -24,9 +25,9 @@ signals:
     void frameChanged();
 
 private:
-    QImage image(double) const override { return _frames.value(_frame); }
+    QImage image(double) const override { return _frames.value(_frame).pixels; }
 
     QString _prefix;
-    QList<QImage> _frames;
+    QList<Texture> _frames;
     int _frame = 0;
 };
