@@ -18,7 +18,7 @@ void AssetHolder::loadLoginAssets(const AssetManager::Progress &progress, Clock:
     load({{"LOGIN/LOGIN-0_{scale}x.xml", screens},
           {"COMMON/COMMON-0_{scale}x.xml", popUps},
           {"FONT/FONT0.fnt", 1},
-          {"LOADING/LOADING_{scale}x.xml", screens},
+          {"LOADING/LOADING_{scale}x.xml", popUps},
           {"WEEKLYTABLE/WEEKLYTABLE-0_{scale}x.xml", 1}},
          "LOGIN-GAF",
          {"Koala", "LoginLogo", "Rainbow", "LoginEnglish", "Bar-Blue", "Bar-Red", "Daily-Check", "Daily-Coin",
