@@ -12,15 +12,16 @@
 
 namespace {
 
-constexpr std::array FIGURES{"start_ratio", "start_books_ratio", "update_ratio",  "import_ms",
-                             "login_ratio", "screen_ms",         "quiz_load_ms",  "frame_p99_ms",
-                             "idle_frames", "rss_mib",           "rss_growth_mib"};
+constexpr std::array FIGURES{"start_ratio", "start_books_ratio", "update_ratio",   "import_ms",
+                             "login_ratio", "screen_ms",         "quiz_load_ms",   "frame_p99_ms",
+                             "idle_frames", "rss_mib",           "rss_growth_mib", "sheets_mib"};
 constexpr int PLAY_RUNS = 3;
 
 const std::map<QString, void (*)(const Settings &, Samples &)> PARTS{
     {"install", installBooks}, {"store", measureStore}, {"play", measurePlay}, {"long-play", measureLongPlay}};
 
-double decodedSheetsMiB()
+/// What all the packaged sheets would take decoded at their files' own size.
+double packagedSheetsMiB()
 {
     double bytes = 0;
     const QString assets = QCoreApplication::applicationDirPath() + "/asset";
@@ -44,7 +45,7 @@ Samples measureAll()
     for (int run = 0; run < PLAY_RUNS; ++run)
         runPart("play");
     runPart("long-play");
-    samples.add("sheets_mib", decodedSheetsMiB());
+    samples.add("packaged_sheets_mib", packagedSheetsMiB());
     return samples;
 }
 

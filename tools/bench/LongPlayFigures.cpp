@@ -1,6 +1,7 @@
 #include "bench/Figures.h"
 #include "bench/Playthrough.h"
 #include "bench/Testbed.h"
+#include "platform/display/asset/AssetManager.h"
 #include "support/Files.h"
 
 #include <unistd.h>
@@ -28,19 +29,24 @@ int idleFrames(Playthrough &game)
     return drawn;
 }
 
-/// Gives the resident memory at the last question.
-double playQuiz(Playthrough &game, int level)
+struct Memory {
+    double resident = 0;
+    double sheets = 0;
+};
+
+/// Gives the memory held at the last question.
+Memory playQuiz(Playthrough &game, int level)
 {
     game.tapLevel(level);
     game.waitFor("Evaluation");
-    double resident = 0;
+    Memory held;
     for (int asked = 0; game.waitForQuestion(); ++asked) {
         game.settle();
-        resident = residentMiB();
+        held = {residentMiB(), double(AssetManager::heldBytes()) / (1 << 20)};
         game.tap(asked % 4 == 3 ? "option:1" : "option:0");
     }
     game.closeResult();
-    return resident;
+    return held;
 }
 
 } // namespace
@@ -54,8 +60,10 @@ void measureLongPlay(const Settings &settings, Samples &samples)
     game.open("LevelMenu", "BTN-BOOK1");
     QList<double> resident;
     for (int quiz = 0; quiz < QUIZZES; ++quiz) {
-        resident << playQuiz(game, quiz % Testbed::LEVELS);
-        samples.add("rss_mib", resident.last());
+        const Memory held = playQuiz(game, quiz % Testbed::LEVELS);
+        resident << held.resident;
+        samples.add("rss_mib", held.resident);
+        samples.add("sheets_mib", held.sheets);
     }
     samples.add("rss_growth_mib", resident.last() - resident[SETTLED_AFTER - 1]);
 }
