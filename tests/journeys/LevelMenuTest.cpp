@@ -1,4 +1,6 @@
+#include "platform/display/asset/AssetManager.h"
 #include "support/Journey.h"
+#include "support/Player.h"
 
 using testing::ElementsAre;
 
@@ -95,4 +97,33 @@ TEST_F(LevelGrid, TappedLevelStartsBehindTheGetReadyAndGoPanels)
     wait(1ms);
     EXPECT_EQ(screen(), "Evaluation");
     EXPECT_THAT(speaker.playing(), ElementsAre("countdown"));
+}
+
+// The menus' pictures wait in the scratch file while a quiz is shown, and come back with the same pixels.
+TEST_F(LevelGrid, MenuPicturesAreLetGoDuringAQuizAndComeBackAsTheyWere)
+{
+    const QStringList menuPictures = {"BG-02-1", "BTN-LEVEL1-1-0", "BTN-BOOK1-1"};
+    logInWithBook(TestBook({.levels = 13}));
+    waitUntilIdle();
+    const QImage bookMenu = Player::look();
+    tap("BTN-BOOK1");
+    waitUntilIdle();
+    for (const QString &name : menuPictures)
+        EXPECT_TRUE(AssetManager::holds(name)) << name;
+
+    openLevel(1);
+    ASSERT_TRUE(waitForQuestion());
+    // The frame that drops the level menu's items lets their pictures go.
+    Player::look();
+    QCoreApplication::processEvents();
+    for (const QString &name : menuPictures)
+        EXPECT_FALSE(AssetManager::holds(name)) << name;
+    EXPECT_TRUE(AssetManager::holds("BG-GAME"));
+
+    finishQuiz(AllWrong);
+    closeResult();
+    waitFor("LevelMenu");
+    tap("BTN-BACK");
+    waitUntilIdle();
+    EXPECT_EQ(Player::look(), bookMenu);
 }

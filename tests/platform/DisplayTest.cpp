@@ -97,6 +97,61 @@ TEST_F(Display, ShrunkTexturesKeepTheirUnitsAndOnlyTheirOwnPixels)
     }
 }
 
+TEST_F(Display, TexturesKeptWhileShownWaitInTheScratchFileAndComeBackWithTheSamePixels)
+{
+    const QString sheet = writeAtlas("one", entry("rush", 0) + entry("dash", 0) + entry("run2", 4));
+    for (const double scale : {1.0, 0.6}) {
+        SCOPED_TRACE(scale);
+        assets.enqueue(sheet, scale);
+        assets.loadQueue([](double) {});
+        clock.advance(0ms);
+        const QImage decoded = AssetManager::texture("run2").pixels.copy();
+        assets.purge();
+
+        AssetManager waiting(folder.filePath("scratch"));
+        waiting.enqueue(sheet, scale, AssetManager::Keeping::WhileShown);
+        waiting.loadQueue([](double) {});
+        clock.advance(0ms);
+        EXPECT_EQ(AssetManager::heldBytes(), 0) << "nothing shows them yet";
+
+        std::optional<Texture> shown = AssetManager::texture("run2");
+        EXPECT_EQ(shown->units, QSize(4, 4));
+        EXPECT_EQ(shown->pixels, decoded);
+        EXPECT_EQ(shown->pixels.devicePixelRatio(), decoded.devicePixelRatio());
+        EXPECT_EQ(AssetManager::heldBytes(), shown->pixels.sizeInBytes());
+        EXPECT_EQ(AssetManager::texture("rush").pixels.cacheKey(), AssetManager::texture("dash").pixels.cacheKey())
+            << "names of one place share its pixels";
+
+        AssetManager::letGoOfUnshown();
+        EXPECT_TRUE(AssetManager::holds("run2")) << "a view still shows it";
+        EXPECT_FALSE(AssetManager::holds("rush"));
+        shown.reset();
+        AssetManager::letGoOfUnshown();
+        EXPECT_FALSE(AssetManager::holds("run2"));
+        EXPECT_EQ(AssetManager::heldBytes(), 0);
+
+        shown = AssetManager::texture("run2");
+        waiting.purge();
+        EXPECT_EQ(shown->pixels, decoded) << "mapped pixels outlive the set and its file";
+    }
+    EXPECT_THAT(QDir(folder.filePath("scratch")).entryList(QDir::Files), testing::IsEmpty());
+}
+
+TEST_F(Display, TexturesAreKeptWhereNoScratchFileCanBeMade)
+{
+    writeFile(folder.filePath("taken"), "a file, not a folder");
+    for (const QString &scratch : {QString(), folder.filePath("taken/scratch")}) {
+        SCOPED_TRACE(scratch.toStdString());
+        AssetManager kept(scratch);
+        kept.enqueue(writeAtlas("one", entry("run2", 4)), 1, AssetManager::Keeping::WhileShown);
+        kept.loadQueue([](double) {});
+        clock.advance(0ms);
+        AssetManager::letGoOfUnshown();
+        EXPECT_TRUE(AssetManager::holds("run2"));
+        EXPECT_EQ(AssetManager::texture("run2").pixels.pixelColor(0, 0), QColor(Qt::blue));
+    }
+}
+
 TEST_F(Display, MissingOrDamagedFileEndsTheProgramAndIsNamed)
 {
     const auto failure = testing::ExitedWithCode(EXIT_FAILURE);

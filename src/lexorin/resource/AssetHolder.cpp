@@ -35,15 +35,17 @@ void AssetHolder::loadMainAssets()
     if (_menuPhase != Phase::NotLoaded) return;
     _menuPhase = Phase::Loading;
 
+    // Only one menu is shown at a time, and none during a quiz.
+    constexpr auto WHILE_SHOWN = AssetManager::Keeping::WhileShown;
     const double screens = screenSheetScale();
     QList<Sheet> sheets;
     for (int sheet = 0; sheet <= 6; ++sheet)
-        sheets.append({"BG/BG-" + QString::number(sheet) + "_{scale}x.xml", screens});
+        sheets.append({"BG/BG-" + QString::number(sheet) + "_{scale}x.xml", screens, WHILE_SHOWN});
     for (const char *sheet : {"BOOKMENU/BOOKMENU-0_{scale}x.xml", "BTN_LEVEL/BTN_LEVEL-0_{scale}x.xml",
                               "BTN_LEVEL/BTN_LEVEL-1_{scale}x.xml", "SCHEDULE/SCHEDULE-0_{scale}x.xml"})
-        sheets.append({sheet, screens});
-    // The word card is a pop-up.
-    sheets.append({"VOCABULARY/VOCABULARY-0_{scale}x.xml", popUpSheetScale()});
+        sheets.append({sheet, screens, WHILE_SHOWN});
+    // The word card is a pop-up, but only the word lists show it.
+    sheets.append({"VOCABULARY/VOCABULARY-0_{scale}x.xml", popUpSheetScale(), WHILE_SHOWN});
 
     QStringList bundles = {"Bear-Breakthrough", "Book-GoNext", "Book-GoPrev", "LoginEnglish2"};
     for (const char *gait : {"Walk", "Jump"}) {
@@ -68,7 +70,7 @@ void AssetHolder::load(const QList<Sheet> &sheets, const QString &bundleFolder, 
     };
 
     for (const Sheet &sheet : sheets)
-        _assets.enqueue(sheetPath(sheet.pattern), sheet.scale);
+        _assets.enqueue(sheetPath(sheet.pattern), sheet.scale, sheet.keeping);
     _assets.loadQueue([=, this](double ratio) {
         progress(SHEET_SHARE * ratio);
         if (ratio == 1) _gafObject.convert(bundlePaths, onConverted);

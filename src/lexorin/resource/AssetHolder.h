@@ -7,7 +7,8 @@
 /// screen and pop-up.
 class AssetHolder {
 public:
-    explicit AssetHolder(double assetScale) : _assetScale(assetScale) {}
+    /// Pictures that no screen shows wait in a scratch file in `scratchFolder`.
+    AssetHolder(double assetScale, const QString &scratchFolder) : _assetScale(assetScale), _assets(scratchFolder) {}
 
     /// `progress` runs from 0 to 1; `loaded` follows the report of 1.
     void loadLoginAssets(const AssetManager::Progress &progress, Clock::Call loaded);
@@ -21,8 +22,9 @@ private:
     enum class Phase { NotLoaded, Loading, Loaded };
     struct Sheet {
         QString pattern;
-        /// That of `AssetManager::enqueue`.
+        /// Those of `AssetManager::enqueue`.
         double scale;
+        AssetManager::Keeping keeping = AssetManager::Keeping::Always;
     };
 
     void load(const QList<Sheet> &sheets, const QString &bundleFolder, const QStringList &bundles,

@@ -1,6 +1,7 @@
 #include "platform/display/Stage.h"
 
 #include "platform/clock/Clock.h"
+#include "platform/display/asset/AssetManager.h"
 
 Stage::Stage(QSize size)
 {
@@ -16,6 +17,9 @@ Stage::Stage(QSize size)
     fitLayers();
     QObject::connect(&_window, &QWindow::widthChanged, &_retired, [this] { fitLayers(); });
     QObject::connect(&_window, &QWindow::heightChanged, &_retired, [this] { fitLayers(); });
+    // A drawn frame has dropped the pictures of the items that are gone. It may come from the render thread.
+    QObject::connect(
+        &_window, &QQuickWindow::frameSwapped, &_retired, [] { AssetManager::letGoOfUnshown(); }, Qt::QueuedConnection);
 }
 
 Stage::~Stage()
