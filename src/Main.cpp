@@ -18,7 +18,7 @@ constexpr Millis RENDERING_STOP_DELAY = 1s;
 
 Main::Main(const Settings &settings, QSize stageSize)
     : _config(settings), _store(_config.storageDir()), _stage(stageSize),
-      _assets(ScreenSetup({PACKAGED_ASSET_SCALE}).assetScale(), _config.storageDir())
+      _assets(ScreenSetup({PACKAGED_ASSET_SCALE}).assetScale())
 {
     Device::instance().keepAwake();
     _store.checkSchema(AppConfig::dbVersion());

@@ -101,17 +101,25 @@ void LexorinApp::setInBackground(bool inBackground)
     UsageTimeClock::instance().pause(false);
 }
 
-// The next screen opens before the last one closes, and may by then be playing clips that both use.
+// The next screen opens before the last one closes, and may by then be playing clips that both use. The last one
+// stays in sight, without taking touches, until the next one can be drawn whole.
 template <class NextScreen>
 void LexorinApp::show(Handler handler)
 {
+    if (_screen) {
+        _screen->retire();
+        _shownSheets[_screen->metaObject()->className()] = AssetManager::sheetsInUse();
+    }
     Screen *last = std::exchange(_screen, new NextScreen(_main));
     _screen->setParent(this);
     connect(_screen, &Screen::data, this, handler);
-    _screen->open();
-    if (!last) return;
-    last->destroy();
-    last->deleteLater();
+    _screen->open([this, last = QPointer<Screen>(last)] {
+        _returnSheets = {};
+        _main.menuShown();
+        if (!last) return;
+        last->destroy();
+        last->deleteLater();
+    });
 }
 
 void LexorinApp::controlLogin()
@@ -206,6 +214,8 @@ void LexorinApp::triggerVocabularyMenuActionHandler(const ScreenAction &)
 void LexorinApp::triggerEvaluationActionHandler(const ScreenAction &action)
 {
     if (action.active == REPORT_BACK) {
+        // The result pane is open: the screen that the quiz returns to gets its pictures back meanwhile.
+        _returnSheets = AssetManager::keep(_shownSheets[_quizLevel == RETRY_QUIZ ? "BookMenu" : "LevelMenu"]);
         _popUps->process.show(LangSet::instance().Weekly_Data_Update());
         return GameDataUpload::instance().upload(action.callBack);
     }
@@ -244,6 +254,7 @@ void LexorinApp::callIntroBookMenu()
 void LexorinApp::loadQuestionAssets(int level)
 {
     storeOpenLevel(level);
+    _quizLevel = level;
     _isStartingLevel = true;
     _popUps->progress.show2(0);
     QuestionResManager::instance().load(
@@ -278,6 +289,7 @@ void LexorinApp::logOut()
 
     _isStartingLevel = false;
     _quizDelay.stop();
+    _returnSheets = {};
     QuestionResManager::instance().clear();
     for (const auto tag : {MENU_MUSIC, RETRY_MUSIC, QUIZ_MUSIC, RESULT_MUSIC})
         music(tag, STOP);

@@ -4,6 +4,8 @@
 #include "lexorin/page/Screen.h"
 #include "lexorin/page/Splash.h"
 #include "lexorin/popview/SharedPopUps.h"
+#include "platform/display/asset/AssetManager.h"
+#include <QPointer>
 
 /// The root. It shows one screen at a time and decides, for each action of a screen, what comes next, which music
 /// plays and what is stored.
@@ -65,4 +67,8 @@ private:
     bool _isStartingLevel = false;
     Timer _quizDelay;
     bool _inBackground = false;
+    int _quizLevel = 0;
+    /// The sheets that each kind of screen showed when it last closed, and those kept for the screen to come.
+    std::map<QString, AssetManager::Sheets> _shownSheets;
+    AssetManager::Keep _returnSheets;
 };

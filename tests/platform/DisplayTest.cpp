@@ -97,59 +97,109 @@ TEST_F(Display, ShrunkTexturesKeepTheirUnitsAndOnlyTheirOwnPixels)
     }
 }
 
-TEST_F(Display, TexturesKeptWhileShownWaitInTheScratchFileAndComeBackWithTheSamePixels)
+namespace {
+
+int sheetsRead = 0;
+bool sheetsFail = false;
+
+QImage countingReader(const QString &path)
+{
+    ++sheetsRead;
+    return sheetsFail ? QImage() : readSheet(path);
+}
+
+} // namespace
+
+// A sheet is let go whole, once nothing holds any of its textures, and a lookup decodes it again from its file.
+TEST_F(Display, SheetsKeptWhileShownAreLetGoWholeAndDecodedAgainWithTheSamePixels)
 {
     const QString sheet = writeAtlas("one", entry("rush", 0) + entry("dash", 0) + entry("run2", 4));
+    AssetManager::setSheetReader(countingReader);
     for (const double scale : {1.0, 0.6}) {
         SCOPED_TRACE(scale);
-        assets.enqueue(sheet, scale);
+        assets.enqueue(sheet, scale, AssetManager::Keeping::WhileShown);
         assets.loadQueue([](double) {});
         clock.advance(0ms);
         const QImage decoded = AssetManager::texture("run2").pixels.copy();
-        assets.purge();
-
-        AssetManager waiting(folder.filePath("scratch"));
-        waiting.enqueue(sheet, scale, AssetManager::Keeping::WhileShown);
-        waiting.loadQueue([](double) {});
-        clock.advance(0ms);
-        EXPECT_EQ(AssetManager::heldBytes(), 0) << "nothing shows them yet";
-
-        std::optional<Texture> shown = AssetManager::texture("run2");
-        EXPECT_EQ(shown->units, QSize(4, 4));
-        EXPECT_EQ(shown->pixels, decoded);
-        EXPECT_EQ(shown->pixels.devicePixelRatio(), decoded.devicePixelRatio());
-        EXPECT_EQ(AssetManager::heldBytes(), shown->pixels.sizeInBytes());
-        EXPECT_EQ(AssetManager::texture("rush").pixels.cacheKey(), AssetManager::texture("dash").pixels.cacheKey())
-            << "names of one place share its pixels";
-
+        const qsizetype bytes = AssetManager::heldBytes();
         AssetManager::letGoOfUnshown();
-        EXPECT_TRUE(AssetManager::holds("run2")) << "a view still shows it";
-        EXPECT_FALSE(AssetManager::holds("rush"));
+        EXPECT_TRUE(AssetManager::holds("run2")) << "held from its loading until released";
+
+        assets.releaseLoaded();
+        std::optional<Texture> shown = AssetManager::texture("run2");
+        AssetManager::letGoOfUnshown();
+        EXPECT_TRUE(AssetManager::holds("rush")) << "a view shows another texture of its sheet";
         shown.reset();
         AssetManager::letGoOfUnshown();
         EXPECT_FALSE(AssetManager::holds("run2"));
+        EXPECT_TRUE(AssetManager::has("run2"));
         EXPECT_EQ(AssetManager::heldBytes(), 0);
 
+        sheetsRead = 0;
+        const QSignalSpy restored(&AssetManager::events(), &AssetSignals::restored);
+        bool ready = false;
+        const auto owner = std::make_shared<int>();
         shown = AssetManager::texture("run2");
-        waiting.purge();
-        EXPECT_EQ(shown->pixels, decoded) << "mapped pixels outlive the set and its file";
+        AssetManager::afterRestoring(owner, [&] { ready = true; });
+        EXPECT_TRUE(shown->isNull());
+        EXPECT_EQ(shown->units, QSize(4, 4)) << "it is laid out while it comes back";
+        EXPECT_TRUE(AssetManager::whyMissing("run2").isEmpty());
+        EXPECT_FALSE(ready);
+        AssetManager::texture("dash");
+        clock.advance(0ms);
+        EXPECT_EQ(sheetsRead, 1) << "one decoding for all the sheet's names";
+        EXPECT_EQ(restored.size(), 1);
+        EXPECT_TRUE(ready);
+
+        shown = AssetManager::texture("run2");
+        EXPECT_EQ(shown->pixels, decoded);
+        EXPECT_EQ(shown->pixels.devicePixelRatio(), decoded.devicePixelRatio());
+        EXPECT_EQ(AssetManager::heldBytes(), bytes);
+        EXPECT_EQ(AssetManager::texture("rush").pixels.cacheKey(), AssetManager::texture("dash").pixels.cacheKey())
+            << "names of one place share its pixels";
+        assets.purge();
     }
-    EXPECT_THAT(QDir(folder.filePath("scratch")).entryList(QDir::Files), testing::IsEmpty());
+    AssetManager::setSheetReader(readSheet);
 }
 
-TEST_F(Display, TexturesAreKeptWhereNoScratchFileCanBeMade)
+TEST_F(Display, KeptSheetsStayAndComeBackAndAFailedDecodingIsToldAndTriedAgain)
 {
-    writeFile(folder.filePath("taken"), "a file, not a folder");
-    for (const QString &scratch : {QString(), folder.filePath("taken/scratch")}) {
-        SCOPED_TRACE(scratch.toStdString());
-        AssetManager kept(scratch);
-        kept.enqueue(writeAtlas("one", entry("run2", 4)), 1, AssetManager::Keeping::WhileShown);
-        kept.loadQueue([](double) {});
-        clock.advance(0ms);
-        AssetManager::letGoOfUnshown();
-        EXPECT_TRUE(AssetManager::holds("run2"));
-        EXPECT_EQ(AssetManager::texture("run2").pixels.pixelColor(0, 0), QColor(Qt::blue));
-    }
+    AssetManager::setSheetReader(countingReader);
+    assets.enqueue(writeAtlas("one", entry("run2", 4)), 1, AssetManager::Keeping::WhileShown);
+    assets.enqueue(writeAtlas("two", entry("walk", 0)), 1, AssetManager::Keeping::WhileShown);
+    assets.loadQueue([](double) {});
+    clock.advance(0ms);
+    assets.releaseLoaded();
+
+    std::optional<AssetManager::Keep> keep = AssetManager::keep(AssetManager::sheetsOf("run"));
+    AssetManager::letGoOfUnshown();
+    EXPECT_TRUE(AssetManager::holds("run2"));
+    EXPECT_FALSE(AssetManager::holds("walk"));
+    EXPECT_EQ(AssetManager::sheetsInUse(), AssetManager::Sheets{}) << "a keep is not a view";
+
+    keep.reset();
+    AssetManager::letGoOfUnshown();
+    keep = AssetManager::keep(AssetManager::sheetsOf("run"));
+    clock.advance(0ms);
+    EXPECT_TRUE(AssetManager::holds("run2")) << "a keep brings back what was let go";
+
+    sheetsFail = true;
+    bool ready = false;
+    const auto owner = std::make_shared<int>();
+    AssetManager::texture("walk");
+    AssetManager::afterRestoring(owner, [&] { ready = true; });
+    clock.advance(0ms);
+    EXPECT_TRUE(ready) << "a failure ends the wait";
+    EXPECT_TRUE(AssetManager::failed("walk"));
+    EXPECT_EQ(AssetManager::whyMissing("walk"), "the picture walk could not be decoded");
+    EXPECT_EQ(AssetManager::whyMissing("run"), "no texture is named run");
+
+    sheetsFail = false;
+    AssetManager::texture("walk");
+    clock.advance(0ms);
+    EXPECT_TRUE(AssetManager::holds("walk"));
+    EXPECT_FALSE(AssetManager::failed("walk"));
+    AssetManager::setSheetReader(readSheet);
 }
 
 TEST_F(Display, MissingOrDamagedFileEndsTheProgramAndIsNamed)

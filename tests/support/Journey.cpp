@@ -136,6 +136,9 @@ QString Journey::marks(const QString &kind)
 void Journey::tap(const QString &name)
 {
     Player::tapAt(Player::placeOf(item(name)).center());
+    // A pupil's next tap comes long after the pictures that this one asked for were decoded again.
+    while (AssetManager::isRestoring() && clock.doBackgroundWork()) {
+    }
     deleteWhatHasClosed();
 }
 

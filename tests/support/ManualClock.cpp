@@ -24,14 +24,18 @@ void ManualClock::offload(Call work, Call done)
     });
 }
 
+bool ManualClock::doBackgroundWork()
+{
+    if (_backgroundWork.empty()) return false;
+    const Call work = std::move(_backgroundWork.front());
+    _backgroundWork.pop_front();
+    work();
+    return true;
+}
+
 bool ManualClock::step(Millis end)
 {
-    if (!_backgroundWork.empty()) {
-        const Call work = std::move(_backgroundWork.front());
-        _backgroundWork.pop_front();
-        work();
-        return true;
-    }
+    if (doBackgroundWork()) return true;
     const auto due = nextDue();
     if (!due || *due > end) return false;
     _elapsed = std::max(_elapsed, *due);

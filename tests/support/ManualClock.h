@@ -19,6 +19,8 @@ public:
     void advance(Millis duration);
     /// Advances call by call until `reached()` holds; false if it does not within `limit`.
     bool advanceUntil(const std::function<bool()> &reached, Millis limit = 120s);
+    /// Does the oldest work handed to the workers without any time passing; false if there is none.
+    bool doBackgroundWork();
     /// Changes the date without any time passing, as the device's owner can.
     void setNow(const QDateTime &now) { _epoch = Millis(now.toMSecsSinceEpoch()) - _elapsed; }
 

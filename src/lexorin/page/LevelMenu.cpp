@@ -8,13 +8,14 @@
 namespace {
 
 constexpr int COLUMNS = 2;
+const QString LEVEL_SKIN = "BTN-LEVEL";
 
 LevelTile tileOf(int index, const LevelSet &row, const LearnData &progress)
 {
     LevelTile tile;
     tile.index = index;
     tile.stage = row.text("Stage");
-    if (const QString skin = "BTN-LEVEL" + tile.stage; !AssetManager::texture(skin + "-0").isNull()) tile.skin = skin;
+    if (const QString skin = LEVEL_SKIN + tile.stage; AssetManager::has(skin + "-0")) tile.skin = skin;
     if (const auto rate = progress.bestrate.find(index); rate != progress.bestrate.end())
         tile.tier = starTier(rate->second);
     tile.open = index <= progress.pass;
@@ -43,6 +44,8 @@ LevelMenu::LevelMenu(AssetHolder &main)
         if (clip) clip->gotoAndStop(1);
     }
     connect(&_pager, &Pager::changed, this, &Screen::refreshed);
+    // Every page, and every tier that a level may reach, is drawn at once.
+    _levelSkins = AssetManager::keep(AssetManager::sheetsOf(LEVEL_SKIN));
 }
 
 void LevelMenu::refresh()

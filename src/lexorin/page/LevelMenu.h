@@ -3,6 +3,7 @@
 #include "lexorin/page/Screen.h"
 #include "lexorin/ui/Pager.h"
 #include "platform/display/Clip.h"
+#include "platform/display/asset/AssetManager.h"
 
 /// What one slot of the level grid shows.
 struct LevelTile {
@@ -59,4 +60,5 @@ private:
     Clip *_mascot;
     int _rowCount = 0;
     Pager _pager;
+    AssetManager::Keep _levelSkins;
 };

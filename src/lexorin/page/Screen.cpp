@@ -1,11 +1,24 @@
 #include "lexorin/page/Screen.h"
 
-void Screen::open()
+#include "platform/display/asset/AssetManager.h"
+
+void Screen::open(Clock::Call shown)
 {
     run();
     _view.emplace("Lexorin/Page/" + viewName() + "View.qml",
                   QVariantMap{{"objectName", metaObject()->className()}, {"screen", QVariant::fromValue(this)}});
-    _view->show(Stage::Layer::Screens);
+    _view->show(Stage::Layer::Backstage);
+    _whenShown = std::make_shared<Clock::Call>(std::move(shown));
+    AssetManager::afterRestoring(_whenShown, [this] {
+        _view->show(Stage::Layer::Screens);
+        if (const Clock::Call shown = *std::exchange(_whenShown, {})) shown();
+    });
+}
+
+void Screen::retire()
+{
+    disconnect(this, &Screen::data, nullptr, nullptr);
+    if (_view) _view->item().setEnabled(false);
 }
 
 void Screen::run()
@@ -18,6 +31,10 @@ void Screen::destroy()
     if (std::exchange(_isDestroy, true)) return;
     _isInit = false;
     _view.reset();
+    // What waited for the view to be shown, the closing of the screen before, must not wait for ever.
+    if (_whenShown) {
+        if (const Clock::Call shown = *std::exchange(_whenShown, {})) shown();
+    }
     disconnect(this, &Screen::data, nullptr, nullptr);
     tearDown();
 }

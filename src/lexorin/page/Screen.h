@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lexorin/page/ScreenAction.h"
+#include "platform/clock/Clock.h"
 #include "platform/display/View.h"
 
 class AssetHolder;
@@ -11,8 +12,13 @@ class Screen : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
 public:
-    /// Runs the screen and puts its view on top of the other screens.
-    void open();
+    /// Runs the screen and puts its view on top of the other screens, then calls `shown`. A view that asks for
+    /// pictures which were let go is built off stage and put on top only once they are back, so that it is never
+    /// seen half drawn.
+    void open(Clock::Call shown = {});
+    /// Stops the screen from sending, and its view from taking touches, while it stays on the stage until the next
+    /// screen is shown.
+    void retire();
     /// Refreshes the screen from the store. Does nothing once the screen is destroyed, as a late answer or clip may
     /// still ask for it.
     void run();
@@ -42,6 +48,8 @@ protected:
 
 private:
     std::optional<View> _view;
+    /// Until the view is on the stage.
+    std::shared_ptr<Clock::Call> _whenShown;
     bool _isInit = true;
     bool _isDestroy = false;
 };

@@ -7,14 +7,16 @@
 /// screen and pop-up.
 class AssetHolder {
 public:
-    /// Pictures that no screen shows wait in a scratch file in `scratchFolder`.
-    AssetHolder(double assetScale, const QString &scratchFolder) : _assetScale(assetScale), _assets(scratchFolder) {}
+    explicit AssetHolder(double assetScale) : _assetScale(assetScale) {}
 
     /// `progress` runs from 0 to 1; `loaded` follows the report of 1.
     void loadLoginAssets(const AssetManager::Progress &progress, Clock::Call loaded);
     /// Starts loading the menu phase, unless that has been done before.
     void loadMainAssets();
     bool isLoadedMainAsset() const { return _menuPhase == Phase::Loaded; }
+    /// The menu phase's pictures stay from their loading until a screen of that phase is shown; after that each sheet
+    /// lasts only while something shows it.
+    void menuShown() { _assets.releaseLoaded(); }
 
     const ClipLibrary &gafObject() const { return _gafObject; }
 

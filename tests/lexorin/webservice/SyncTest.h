@@ -72,7 +72,7 @@ protected:
     AppConfig config;
     Stage stage{{540, 960}};
     SoundResManager sounds;
-    AssetHolder assets{4, {}};
+    AssetHolder assets{4};
     std::optional<SharedPopUps> boxes;
     QueueDownload downloads;
     DownloadZipManager installer;

@@ -4,14 +4,16 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 
 namespace {
 
-std::vector<const AssetManager *> livingSets;
+std::vector<AssetManager *> livingSets;
 AssetManager::SheetReader sheetReader = readSheet;
+
+/// Those who wait for the sheets being decoded again, with whether they still want to hear.
+std::vector<std::pair<std::weak_ptr<void>, Clock::Call>> restoreWaiters;
 
 QString sheetPath(const QString &descriptorPath)
 {
@@ -20,7 +22,7 @@ QString sheetPath(const QString &descriptorPath)
 
 } // namespace
 
-AssetManager::AssetManager(QString scratchFolder) : _scratchFolder(std::move(scratchFolder))
+AssetManager::AssetManager()
 {
     livingSets.push_back(this);
 }
@@ -28,6 +30,8 @@ AssetManager::AssetManager(QString scratchFolder) : _scratchFolder(std::move(scr
 AssetManager::~AssetManager()
 {
     std::erase(livingSets, this);
+    releaseSheets();
+    callWaitersIfRestored();
 }
 
 void AssetManager::loadQueue(const Progress &progress)
@@ -35,16 +39,12 @@ void AssetManager::loadQueue(const Progress &progress)
     const QList<Queued> queue = std::exchange(_queue, {});
     _decodings.clear();
     _decoded = 0;
-    const bool letsGo =
-        std::ranges::any_of(queue, [](const Queued &each) { return each.keeping == Keeping::WhileShown; });
-    if (letsGo && !_file && !_scratchFolder.isEmpty()) _file = PixelFile::open(_scratchFolder);
     for (const Queued &next : queue) {
-        _decodings.emplace_back().start(
-            [reader = sheetReader, next, file = _file] { return read(next, reader, file.get()); },
-            [this, next, progress, total = queue.size()](const Loaded &loaded) {
-                add(next.path, loaded);
-                progress(double(++_decoded) / double(total));
-            });
+        _decodings.emplace_back().start([reader = sheetReader, next] { return read(next, reader); },
+                                        [this, next, progress, total = queue.size()](const Loaded &loaded) {
+                                            add(next, loaded);
+                                            progress(double(++_decoded) / double(total));
+                                        });
     }
 }
 
@@ -52,15 +52,31 @@ void AssetManager::purge()
 {
     _queue.clear();
     _decodings.clear();
-    _places.clear();
+    _restorings.clear();
+    releaseSheets();
+    _entries.clear();
     _fonts.clear();
-    _file.reset();
-    _keptBytes = 0;
+    _fontBytes = 0;
+    callWaitersIfRestored();
 }
 
-// Cutting and shrinking the textures is part of the decoding, and is done off the loop with it, as is putting them in
-// the file.
-AssetManager::Loaded AssetManager::read(const Queued &queued, SheetReader readSheet, PixelFile *file)
+void AssetManager::releaseLoaded()
+{
+    for (const std::shared_ptr<Sheet> &sheet : std::exchange(_loaded, {}))
+        --sheet->keepers;
+}
+
+void AssetManager::releaseSheets()
+{
+    releaseLoaded();
+    for (const std::shared_ptr<Sheet> &sheet : std::exchange(_sheets, {})) {
+        sheet->set = nullptr;
+        if (sheet->state == Sheet::State::Restoring) sheet->state = Sheet::State::LetGo;
+    }
+}
+
+// Cutting and shrinking the textures is part of the decoding, and is done off the loop with it.
+AssetManager::Loaded AssetManager::read(const Queued &queued, SheetReader readSheet)
 {
     const auto damaged = [](const QString &path) {
         Loaded failed;
@@ -74,65 +90,124 @@ AssetManager::Loaded AssetManager::read(const Queued &queued, SheetReader readSh
     if (queued.path.endsWith(".fnt")) {
         loaded.font = BitmapFont::read(queued.path, sheet, queued.scale);
         if (!loaded.font) return damaged(queued.path);
-        loaded.keptBytes = sheet.sizeInBytes();
+        loaded.bytes = sheet.sizeInBytes();
         return loaded;
     }
 
     const auto textures = readAtlas(queued.path, sheet, queued.scale);
     if (!textures) return damaged(queued.path);
-    const bool letsGo = file && queued.keeping == Keeping::WhileShown;
     // Names that share a place share one entry.
     QHash<qint64, std::shared_ptr<Place>> byPixels;
-    bool keepsSheet = false;
     for (auto texture = textures->begin(); texture != textures->end(); ++texture) {
         std::shared_ptr<Place> &place = byPixels[texture->pixels.cacheKey()];
         if (!place) {
-            place = std::make_shared<Place>(Place{*texture, letsGo ? file->put(texture->pixels) : std::nullopt});
-            if (place->slot) {
-                place->texture.pixels = {};
-            } else if (queued.scale >= 1) {
-                keepsSheet = true;
-            } else {
-                loaded.keptBytes += texture->pixels.sizeInBytes();
-            }
+            place = std::make_shared<Place>(Place{*texture});
+            if (queued.scale < 1) loaded.bytes += texture->pixels.sizeInBytes();
         }
         loaded.places.insert(texture.key(), place);
     }
     // At their files' size the textures share the sheet's pixels.
-    if (keepsSheet) loaded.keptBytes = sheet.sizeInBytes();
+    if (queued.scale >= 1) loaded.bytes = sheet.sizeInBytes();
     return loaded;
 }
 
-void AssetManager::add(const QString &descriptorPath, const Loaded &loaded)
+void AssetManager::add(const Queued &queued, const Loaded &loaded)
 {
     if (!loaded.damaged.isEmpty()) exitOnDamagedAsset(loaded.damaged);
 
-    if (loaded.font) _fonts.insert_or_assign(QFileInfo(descriptorPath).baseName(), *loaded.font);
-    _places.insert(loaded.places);
-    _keptBytes += loaded.keptBytes;
+    if (loaded.font) {
+        _fonts.insert_or_assign(QFileInfo(queued.path).baseName(), *loaded.font);
+        _fontBytes += loaded.bytes;
+        return;
+    }
+    auto sheet = std::make_shared<Sheet>();
+    sheet->source = queued;
+    sheet->bytes = loaded.bytes;
+    sheet->set = this;
+    QSet<const Place *> listed;
+    for (auto place = loaded.places.begin(); place != loaded.places.end(); ++place) {
+        _entries.insert(place.key(), {*place, sheet});
+        if (!listed.contains(place->get())) sheet->places.append(*place);
+        listed.insert(place->get());
+    }
+    _sheets.append(sheet);
+    if (queued.keeping == Keeping::WhileShown) {
+        ++sheet->keepers;
+        _loaded.append(sheet);
+    }
 }
 
-Texture AssetManager::shown(Place &place) const
+// The sheet is decoded whole, as at its first loading, and each of its places takes its pixels back.
+void AssetManager::restore(const std::shared_ptr<Sheet> &sheet)
 {
-    if (place.texture.isNull() && place.slot) place.texture.pixels = _file->take(*place.slot);
-    return place.texture;
+    sheet->state = Sheet::State::Restoring;
+    auto task = _restorings.emplace(_restorings.end());
+    task->start([reader = sheetReader, source = sheet->source] { return read(source, reader); },
+                [this, sheet, task](const Loaded &loaded) {
+                    sheet->state = Sheet::State::LetGo;
+                    sheet->failed = !loaded.damaged.isEmpty();
+                    if (sheet->failed) {
+                        qWarning("lexorin: %s could not be decoded again", qUtf8Printable(loaded.damaged));
+                    } else {
+                        for (auto place = loaded.places.begin(); place != loaded.places.end(); ++place) {
+                            if (const auto entry = _entries.find(place.key()); entry != _entries.end())
+                                entry->place->texture.pixels = (*place)->texture.pixels;
+                        }
+                        sheet->state = Sheet::State::Held;
+                    }
+                    _restorings.erase(task);
+                    emit events().restored();
+                    callWaitersIfRestored();
+                });
+}
+
+void AssetManager::restoreIfLetGo(Sheet &sheet)
+{
+    if (sheet.state != Sheet::State::LetGo || !sheet.set) return;
+    const auto owned = std::ranges::find_if(sheet.set->_sheets, [&](const auto &each) { return each.get() == &sheet; });
+    if (owned != sheet.set->_sheets.end()) sheet.set->restore(*owned);
+}
+
+bool AssetManager::isRestoring()
+{
+    return std::ranges::any_of(livingSets, [](const AssetManager *set) { return !set->_restorings.empty(); });
+}
+
+void AssetManager::callWaitersIfRestored()
+{
+    if (isRestoring()) return;
+    for (auto &[owner, ready] : std::exchange(restoreWaiters, {})) {
+        if (!owner.expired()) ready();
+    }
+}
+
+const AssetManager::Entry *AssetManager::find(const QString &name)
+{
+    for (const AssetManager *set : livingSets) {
+        if (const auto entry = set->_entries.find(name); entry != set->_entries.end()) return &*entry;
+    }
+    return nullptr;
+}
+
+Texture AssetManager::lookUp(const Entry &entry)
+{
+    restoreIfLetGo(*entry.sheet);
+    return entry.place->texture;
 }
 
 Texture AssetManager::texture(const QString &name)
 {
-    for (const AssetManager *set : livingSets) {
-        if (const auto place = set->_places.find(name); place != set->_places.end()) return set->shown(**place);
-    }
-    return {};
+    const Entry *entry = find(name);
+    return entry ? lookUp(*entry) : Texture();
 }
 
 QList<Texture> AssetManager::textures(const QString &prefix)
 {
     Textures found;
     for (const AssetManager *set : livingSets) {
-        const Places &all = set->_places;
+        const QMap<QString, Entry> &all = set->_entries;
         for (auto it = all.lowerBound(prefix); it != all.end() && it.key().startsWith(prefix); ++it)
-            found.insert(it.key(), set->shown(**it));
+            found.insert(it.key(), lookUp(*it));
     }
     return found.values();
 }
@@ -145,36 +220,121 @@ const BitmapFont *AssetManager::font(const QString &name)
     return nullptr;
 }
 
+bool AssetManager::has(const QString &name)
+{
+    return find(name) != nullptr;
+}
+
+bool AssetManager::holds(const QString &name)
+{
+    const Entry *entry = find(name);
+    return entry && !entry->place->texture.isNull();
+}
+
+bool AssetManager::failed(const QString &name)
+{
+    const Entry *entry = find(name);
+    return entry && entry->sheet->failed;
+}
+
+QString AssetManager::whyMissing(const QString &name)
+{
+    const Entry *entry = find(name);
+    if (!entry) return "no texture is named " + name;
+    if (entry->sheet->failed && entry->place->texture.isNull()) return "the picture " + name + " could not be decoded";
+    return {};
+}
+
 qsizetype AssetManager::heldBytes()
 {
     qsizetype bytes = 0;
     for (const AssetManager *set : livingSets) {
-        bytes += set->_keptBytes;
-        QSet<const Place *> counted;
-        for (const std::shared_ptr<Place> &place : set->_places) {
-            if (place->slot && !place->texture.isNull() && !counted.contains(place.get()))
-                bytes += place->texture.pixels.sizeInBytes();
-            counted.insert(place.get());
+        bytes += set->_fontBytes;
+        for (const std::shared_ptr<Sheet> &sheet : set->_sheets) {
+            if (sheet->state == Sheet::State::Held) bytes += sheet->bytes;
         }
     }
     return bytes;
 }
 
-bool AssetManager::holds(const QString &name)
+namespace {
+
+bool inUse(const QImage &pixels)
 {
-    return std::ranges::any_of(livingSets, [&](const AssetManager *set) {
-        const auto place = set->_places.find(name);
-        return place != set->_places.end() && !(*place)->texture.isNull();
-    });
+    return !pixels.isNull() && !pixels.isDetached();
 }
+
+} // namespace
 
 void AssetManager::letGoOfUnshown()
 {
     for (const AssetManager *set : livingSets) {
-        for (const std::shared_ptr<Place> &place : set->_places) {
-            if (place->slot && place->texture.pixels.isDetached()) place->texture.pixels = {};
+        for (const std::shared_ptr<Sheet> &sheet : set->_sheets) {
+            if (sheet->source.keeping != Keeping::WhileShown || sheet->state != Sheet::State::Held ||
+                sheet->keepers > 0)
+                continue;
+            const auto shown = [](const auto &place) { return inUse(place->texture.pixels); };
+            if (std::ranges::any_of(sheet->places, shown)) continue;
+            for (const std::shared_ptr<Place> &place : sheet->places)
+                place->texture.pixels = {};
+            sheet->state = Sheet::State::LetGo;
         }
     }
+}
+
+AssetManager::Sheets AssetManager::sheetsInUse()
+{
+    Sheets used;
+    for (const AssetManager *set : livingSets) {
+        for (const std::shared_ptr<Sheet> &sheet : set->_sheets) {
+            const auto shown = [](const auto &place) { return inUse(place->texture.pixels); };
+            if (sheet->source.keeping == Keeping::WhileShown && std::ranges::any_of(sheet->places, shown))
+                used.insert(sheet->source.path);
+        }
+    }
+    return used;
+}
+
+AssetManager::Sheets AssetManager::sheetsOf(const QString &prefix)
+{
+    Sheets sheets;
+    for (const AssetManager *set : livingSets) {
+        const QMap<QString, Entry> &all = set->_entries;
+        for (auto it = all.lowerBound(prefix); it != all.end() && it.key().startsWith(prefix); ++it)
+            sheets.insert(it->sheet->source.path);
+    }
+    return sheets;
+}
+
+AssetManager::Keep AssetManager::keep(const Sheets &sheets)
+{
+    auto kept = std::make_shared<QList<std::shared_ptr<Sheet>>>();
+    for (const AssetManager *set : livingSets) {
+        for (const std::shared_ptr<Sheet> &sheet : set->_sheets) {
+            if (!sheets.contains(sheet->source.path)) continue;
+            ++sheet->keepers;
+            kept->append(sheet);
+            restoreIfLetGo(*sheet);
+        }
+    }
+    Keep keep;
+    keep._held = std::shared_ptr<void>(kept.get(), [kept](void *) {
+        for (const std::shared_ptr<Sheet> &sheet : *kept)
+            --sheet->keepers;
+    });
+    return keep;
+}
+
+void AssetManager::afterRestoring(const std::weak_ptr<void> &owner, Clock::Call ready)
+{
+    restoreWaiters.emplace_back(owner, std::move(ready));
+    callWaitersIfRestored();
+}
+
+AssetSignals &AssetManager::events()
+{
+    static AssetSignals events;
+    return events;
 }
 
 void AssetManager::setSheetReader(SheetReader reader)

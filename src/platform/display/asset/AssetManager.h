@@ -3,9 +3,18 @@
 #include "platform/clock/BackgroundTask.h"
 #include "platform/display/asset/Atlas.h"
 #include "platform/display/asset/BitmapFont.h"
-#include "platform/display/asset/PixelFile.h"
+
+#include <QObject>
+#include <QSet>
 
 #include <list>
+
+/// Tells views that pictures which were let go are back in memory.
+class AssetSignals : public QObject {
+    Q_OBJECT
+signals:
+    void restored();
+};
 
 /// A set of packaged textures and bitmap fonts, loaded through a queue. Views find what any living set holds by
 /// its name alone.
@@ -13,17 +22,28 @@ class AssetManager {
 public:
     using Progress = std::function<void(double ratio)>;
     using SheetReader = QImage (*)(const QString &path);
+    /// Sheets by the paths of their descriptors.
+    using Sheets = QSet<QString>;
 
     /// How long a sheet's textures keep their pixels in memory.
     enum class Keeping {
         Always,
-        /// Only while a view holds them: the rest of the time they wait in the scratch file, from which a lookup maps
-        /// them back at once. Where there is no such file they are kept always.
+        /// Only while a view or a `Keep` holds one of the sheet's textures. The rest of the time the sheet takes no
+        /// memory, and a lookup decodes it again from its file on a worker.
         WhileShown,
     };
 
-    /// Textures kept only while shown wait in a scratch file in that folder; without one they are kept always.
-    explicit AssetManager(QString scratchFolder = {});
+    /// Holds the pixels of some sheets in memory while it lives, and brings back those that were let go.
+    class Keep {
+    public:
+        Keep() = default;
+
+    private:
+        friend class AssetManager;
+        std::shared_ptr<void> _held;
+    };
+
+    AssetManager();
     ~AssetManager();
     Q_DISABLE_COPY_MOVE(AssetManager)
 
@@ -36,22 +56,45 @@ public:
     /// Decodes the queued sheets off the loop and reports after each; the last report is exactly 1.
     /// A missing or damaged file ends the program.
     void loadQueue(const Progress &progress);
+    /// Sheets kept only while shown are held from their loading until this is called, so that a screen that comes
+    /// after the load finds them without waiting.
+    void releaseLoaded();
     /// Releases everything and abandons a running load.
     void purge();
 
-    /// A null image if there is no such texture.
+    /// A null image if there is no such texture. A texture whose sheet was let go has its units but no pixels yet:
+    /// the lookup starts decoding the sheet again, and `events().restored` tells when the pixels are back.
     static Texture texture(const QString &name);
-    /// The textures whose names begin with `prefix`, in name order.
+    /// The textures whose names begin with `prefix`, in name order, alike.
     static QList<Texture> textures(const QString &prefix);
     /// A font is known by its file's base name.
     static const BitmapFont *font(const QString &name);
 
-    /// The bytes of pixels that the living sets hold.
-    static qsizetype heldBytes();
+    /// Whether a living set has a texture of that name, whether or not its pixels are in memory.
+    static bool has(const QString &name);
     /// Whether the pixels of the texture of that name are in memory now.
     static bool holds(const QString &name);
-    /// Lets go of the pixels of textures kept only while shown, where no one else holds them any more.
+    /// Whether the last try to decode the texture's sheet again failed. The next lookup tries once more.
+    static bool failed(const QString &name);
+    /// Why a view has no pixels for the name: there is no such texture, or its sheet could not be decoded again.
+    /// Empty while the pixels are in memory or on their way.
+    static QString whyMissing(const QString &name);
+    /// The bytes of pixels that the living sets hold.
+    static qsizetype heldBytes();
+
+    /// Lets go of the pixels of each sheet kept only while shown, where no one else holds any of its textures.
     static void letGoOfUnshown();
+    /// The sheets kept only while shown of which someone holds a texture now.
+    static Sheets sheetsInUse();
+    /// The sheets of the textures whose names begin with `prefix`.
+    static Sheets sheetsOf(const QString &prefix);
+    /// Keeps those sheets in memory while the result lives, decoding again the ones that were let go.
+    static Keep keep(const Sheets &sheets);
+    /// Whether a sheet is being decoded again.
+    static bool isRestoring();
+    /// Calls `ready` once no sheet is being decoded again, at once if none is; not at all once `owner` has expired.
+    static void afterRestoring(const std::weak_ptr<void> &owner, Clock::Call ready);
+    static AssetSignals &events();
 
     /// For a process that starts the game many times and wants to decode each sheet only once.
     static void setSheetReader(SheetReader reader);
@@ -65,9 +108,8 @@ private:
 
     /// The pixels of one place on a sheet, which all the names of that place share.
     struct Place {
-        /// Without pixels while they wait in the file.
+        /// Without pixels while its sheet is let go.
         Texture texture;
-        std::optional<PixelFile::Slot> slot;
     };
     using Places = QMap<QString, std::shared_ptr<Place>>;
 
@@ -75,23 +117,48 @@ private:
     struct Loaded {
         Places places;
         std::optional<BitmapFont> font;
-        /// Those of the pixels that stay in memory.
-        qsizetype keptBytes = 0;
+        /// The bytes of pixels that the sheet's textures hold together.
+        qsizetype bytes = 0;
         /// The file that could not be read, if any.
         QString damaged;
     };
 
-    static Loaded read(const Queued &queued, SheetReader readSheet, PixelFile *file);
-    void add(const QString &descriptorPath, const Loaded &loaded);
-    /// Maps the pixels back from the file if they wait there.
-    Texture shown(Place &place) const;
+    struct Sheet {
+        enum class State { Held, LetGo, Restoring };
+
+        Queued source;
+        QList<std::shared_ptr<Place>> places;
+        qsizetype bytes = 0;
+        State state = State::Held;
+        bool failed = false;
+        int keepers = 0;
+        /// Null once the set is gone.
+        AssetManager *set = nullptr;
+    };
+
+    /// A texture's place and the sheet that it lies on.
+    struct Entry {
+        std::shared_ptr<Place> place;
+        std::shared_ptr<Sheet> sheet;
+    };
+
+    static Loaded read(const Queued &queued, SheetReader readSheet);
+    static const Entry *find(const QString &name);
+    static Texture lookUp(const Entry &entry);
+    static void restoreIfLetGo(Sheet &sheet);
+    static void callWaitersIfRestored();
+    void add(const Queued &queued, const Loaded &loaded);
+    void restore(const std::shared_ptr<Sheet> &sheet);
+    void releaseSheets();
 
     QList<Queued> _queue;
     std::list<BackgroundTask> _decodings;
     qsizetype _decoded = 0;
-    QString _scratchFolder;
-    std::shared_ptr<PixelFile> _file;
-    Places _places;
+    std::list<BackgroundTask> _restorings;
+    QMap<QString, Entry> _entries;
+    QList<std::shared_ptr<Sheet>> _sheets;
+    /// Those held since their loading.
+    QList<std::shared_ptr<Sheet>> _loaded;
     std::map<QString, BitmapFont> _fonts;
-    qsizetype _keptBytes = 0;
+    qsizetype _fontBytes = 0;
 };

@@ -40,15 +40,30 @@ QImage stretchBetweenBorders(const Texture &texture, QSizeF size, int border)
 
 } // namespace
 
+Sprite::Sprite(QQuickItem *parent) : ImageItem(parent)
+{
+    // A picture that was let go comes back a moment after it is asked for.
+    connect(&AssetManager::events(), &AssetSignals::restored, this, [this] {
+        if (_texture.isNull() && !_name.isEmpty()) lookUp();
+    });
+}
+
 void Sprite::setTexture(const QString &name)
 {
     if (name == _name) return;
     _name = name;
-    _texture = AssetManager::texture(name);
-    if (_texture.isNull() && !name.isEmpty()) qmlWarning(this) << "no texture is named " << name;
+    lookUp();
+    emit textureChanged();
+}
+
+void Sprite::lookUp()
+{
+    _texture = AssetManager::texture(_name);
+    if (_texture.isNull() && !_name.isEmpty()) {
+        if (const QString why = AssetManager::whyMissing(_name); !why.isEmpty()) qmlWarning(this) << why;
+    }
     setImplicitSize(_texture.units.width(), _texture.units.height());
     invalidate();
-    emit textureChanged();
 }
 
 QImage Sprite::image(double) const

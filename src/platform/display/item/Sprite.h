@@ -11,7 +11,7 @@ class Sprite : public ImageItem {
     /// When stretched, this many units along each edge keep their size.
     Q_PROPERTY(int border MEMBER _border)
 public:
-    explicit Sprite(QQuickItem *parent = nullptr) : ImageItem(parent) {}
+    explicit Sprite(QQuickItem *parent = nullptr);
 
     QString texture() const { return _name; }
     void setTexture(const QString &name);
@@ -21,6 +21,7 @@ signals:
 
 private:
     QImage image(double pixelsPerUnit) const override;
+    void lookUp();
 
     QString _name;
     Texture _texture;

@@ -12,7 +12,7 @@ class TextureClip : public ImageItem {
     /// In name order, counted from 0.
     Q_PROPERTY(int frame READ frame WRITE setFrame NOTIFY frameChanged)
 public:
-    explicit TextureClip(QQuickItem *parent = nullptr) : ImageItem(parent) {}
+    explicit TextureClip(QQuickItem *parent = nullptr);
 
     QString prefix() const { return _prefix; }
     void setPrefix(const QString &prefix);
@@ -26,6 +26,7 @@ signals:
 
 private:
     QImage image(double) const override { return _frames.value(_frame).pixels; }
+    void lookUp();
 
     QString _prefix;
     QList<Texture> _frames;
