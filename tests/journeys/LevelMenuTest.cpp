@@ -99,7 +99,8 @@ TEST_F(LevelGrid, TappedLevelStartsBehindTheGetReadyAndGoPanels)
     EXPECT_THAT(speaker.playing(), ElementsAre("countdown"));
 }
 
-// The menus' pictures wait in the scratch file while a quiz is shown, and come back with the same pixels.
+// The menus' pictures are let go while a quiz is shown, the result pane brings the grid's back, and they come back
+// with the same pixels.
 TEST_F(LevelGrid, MenuPicturesAreLetGoDuringAQuizAndComeBackAsTheyWere)
 {
     const QStringList menuPictures = {"BG-02-1", "BTN-LEVEL1-1-0", "BTN-BOOK1-1"};
@@ -121,9 +122,41 @@ TEST_F(LevelGrid, MenuPicturesAreLetGoDuringAQuizAndComeBackAsTheyWere)
     EXPECT_TRUE(AssetManager::holds("BG-GAME"));
 
     finishQuiz(AllWrong);
+    waitUntilIdle();
+    Player::look();
+    QCoreApplication::processEvents();
+    for (const char *name : {"BG-02-1", "BTN-LEVEL1-1-0"})
+        EXPECT_TRUE(AssetManager::holds(name)) << name << " is back before the pupil leaves the result";
     closeResult();
     waitFor("LevelMenu");
     tap("BTN-BACK");
     waitUntilIdle();
     EXPECT_EQ(Player::look(), bookMenu);
+}
+
+// A pupil who leaves the result before the grid's pictures are decoded again sees the quiz until the grid can be
+// drawn whole, with the skins of its levels.
+TEST_F(LevelGrid, ReturnBeforeThePicturesAreBackShowsTheGridOnlyWhenWhole)
+{
+    logIn(amy);
+    tap("BTN-BOOK1");
+    waitUntilIdle();
+    const QImage grid = Player::look();
+
+    openLevel(1);
+    ASSERT_TRUE(waitForQuestion());
+    Player::look();
+    QCoreApplication::processEvents();
+    clock.holdBackgroundWork = true;
+    finishQuiz(AllWrong);
+    closeResult();
+    wait(1s);
+    EXPECT_EQ(screen(), "Evaluation");
+    EXPECT_FALSE(AssetManager::holds("BTN-LEVEL1-1-0"));
+
+    clock.holdBackgroundWork = false;
+    wait(0ms);
+    EXPECT_EQ(screen(), "LevelMenu");
+    EXPECT_EQ(property("level:0", "normalSkin"), "BTN-LEVEL1-1-0");
+    EXPECT_EQ(Player::look(), grid);
 }

@@ -11,6 +11,8 @@
 #include "support/Printers.h"
 #include "support/ZipBytes.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTest>
 
@@ -23,6 +25,17 @@ qint64 memoryFigure(const QByteArray &name)
         if (line.startsWith(name + ':'))
             return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong() << 10;
     return -1;
+}
+
+/// The files other than the store's that this process has open in `folder` or below, deleted ones too.
+QStringList openFilesBesideTheStore(const QString &folder)
+{
+    QStringList open;
+    for (const QFileInfo &handle : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = handle.symLinkTarget();
+        if (target.startsWith(folder + '/') && !target.startsWith(folder + "/HalbrookLexorin.sqlite")) open << target;
+    }
+    return open;
 }
 
 /// The game in real time and over real HTTP, against the school-server program with its sample books.
@@ -83,6 +96,21 @@ protected:
 
     QString dataDir() const { return folder.filePath("storage/lexorindata"); }
 
+    /// Taps the first option of each question until the result pane comes; `asked` runs at each question.
+    static void playOut(const std::function<void()> &asked)
+    {
+        constexpr int PATIENCE_MS = 120'000;
+        const auto over = [] { return Player::popUpNames().contains("ResultViewer"); };
+        const auto waiting = [] { return Player::find("option:0") && Player::find("option:0")->isEnabled(); };
+        for (;;) {
+            if (!QTest::qWaitFor([&] { return over() || waiting(); }, PATIENCE_MS))
+                throw std::runtime_error("waited in vain for a question");
+            if (over()) return;
+            asked();
+            tap("option:0");
+        }
+    }
+
     QTemporaryDir folder;
     QProcess server;
     SystemClock clock;
@@ -110,6 +138,35 @@ TEST_F(RealSchool, NewPupilGetsFromTheLogInButtonToTheLevelGrid)
     EXPECT_EQ(store.currentWeekTable()->total_zt, 5);
     const VocabularyWord word = store.book(2).words.value(0);
     EXPECT_TRUE(QFile::exists(AppConfig::instance().parseMP3Path("2", word.text("Unit"), word.text("Sound"))));
+}
+
+// Pictures that no screen shows are let go and decoded again, never put on the disk, which a tablet may have nearly
+// filled with books: the pupil's records need what room is left.
+TEST_F(RealSchool, LevelPlayedIsStoredAndReachesTheSchoolWhileNothingIsWrittenForPictures)
+{
+    startSchool();
+    logInAndAcceptTheDownload();
+    await("DailyCheckStatusBox");
+    tap("BTN-WEEKLY-CLOSE");
+    tap("BTN-BOOK1");
+    const QString storage = folder.filePath("storage");
+    const QStringList before = filesIn(storage).keys();
+    tap("level:0");
+
+    playOut([&] {
+        EXPECT_THAT(openFilesBesideTheStore(storage), testing::IsEmpty());
+        EXPECT_FALSE(AssetManager::holds("BTN-LEVEL1-1-0")) << "the level grid's pictures wait in no file";
+    });
+    const auto sent = [] {
+        const WaitUpload &pending = SOManager::instance().waitUpload().at("amy001");
+        return pending.tempUsageHistory.isEmpty() && pending.UsageHistory.isEmpty() && pending.LevelDetail.empty();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(sent, 60'000));
+    EXPECT_EQ(filesIn(storage).keys(), before) << "a level changes only the store";
+    EXPECT_THAT(openFilesBesideTheStore(storage), testing::IsEmpty());
+    EXPECT_TRUE(SOManager::instance().selectedLearnData().bestscore.contains(0)) << "the first level, from 0";
+    const QJsonObject records = QJsonDocument::fromJson(readFile(folder.filePath("records.json"))).object();
+    EXPECT_EQ(records["amy001"]["detail"].toArray().size(), 1);
 }
 
 TEST_F(RealSchool, EndlessPackStopsAtTheRoomOnDiskWithoutFillingTheMemory)

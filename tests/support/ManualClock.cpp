@@ -26,7 +26,7 @@ void ManualClock::offload(Call work, Call done)
 
 bool ManualClock::doBackgroundWork()
 {
-    if (_backgroundWork.empty()) return false;
+    if (_backgroundWork.empty() || holdBackgroundWork) return false;
     const Call work = std::move(_backgroundWork.front());
     _backgroundWork.pop_front();
     work();

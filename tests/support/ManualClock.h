@@ -19,8 +19,10 @@ public:
     void advance(Millis duration);
     /// Advances call by call until `reached()` holds; false if it does not within `limit`.
     bool advanceUntil(const std::function<bool()> &reached, Millis limit = 120s);
-    /// Does the oldest work handed to the workers without any time passing; false if there is none.
+    /// Does the oldest work handed to the workers without any time passing; false if there is none, or it is held.
     bool doBackgroundWork();
+    /// While set, the workers seem slow: what is handed to them waits, however much time passes.
+    bool holdBackgroundWork = false;
     /// Changes the date without any time passing, as the device's owner can.
     void setNow(const QDateTime &now) { _epoch = Millis(now.toMSecsSinceEpoch()) - _elapsed; }
 
