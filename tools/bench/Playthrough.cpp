@@ -1,4 +1,5 @@
 #include "bench/Playthrough.h"
+#include "platform/display/asset/AssetManager.h"
 
 #include "bench/Testbed.h"
 #include "support/Player.h"
@@ -111,7 +112,8 @@ double Playthrough::open(const QString &view, const QString &button)
     const QPoint place = placeOf(button);
     _sinceStep = {};
     Player::tapAt(place);
-    if (!shows(view)) throw BenchError(button + " did not lead to " + view);
+    // A screen whose pictures are being decoded again comes a moment later.
+    if (!shows(view) && !AssetManager::isRestoring()) throw BenchError(button + " did not lead to " + view);
     return await(view);
 }
 

@@ -21,6 +21,15 @@ void Heap::configure()
 #endif
 }
 
+void Heap::giveBackFreed()
+{
+#ifdef __GLIBC__
+    // The sheets lie below the limit of their own mappings, so what they leave is inside the heap, where only a trim
+    // reaches it.
+    malloc_trim(0);
+#endif
+}
+
 void Heap::prepareToFill([[maybe_unused]] void *block, [[maybe_unused]] size_t size)
 {
 #ifdef MADV_HUGEPAGE

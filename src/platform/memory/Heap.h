@@ -9,6 +9,9 @@ namespace Heap {
 /// To be called before the first thread starts.
 void configure();
 
+/// Hands the system back the free memory between the blocks in use, as a let-go sheet leaves it.
+void giveBackFreed();
+
 /// For a fresh block that is about to be written from end to end.
 void prepareToFill(void *block, size_t size);
 

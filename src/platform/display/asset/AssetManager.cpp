@@ -1,6 +1,7 @@
 #include "platform/display/asset/AssetManager.h"
 
 #include "platform/display/asset/DamagedAsset.h"
+#include "platform/memory/Heap.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -268,6 +269,7 @@ bool inUse(const QImage &pixels)
 
 void AssetManager::letGoOfUnshown()
 {
+    bool letGo = false;
     for (const AssetManager *set : livingSets) {
         for (const std::shared_ptr<Sheet> &sheet : set->_sheets) {
             if (sheet->source.keeping != Keeping::WhileShown || sheet->state != Sheet::State::Held ||
@@ -278,8 +280,10 @@ void AssetManager::letGoOfUnshown()
             for (const std::shared_ptr<Place> &place : sheet->places)
                 place->texture.pixels = {};
             sheet->state = Sheet::State::LetGo;
+            letGo = true;
         }
     }
+    if (letGo) Heap::giveBackFreed();
 }
 
 AssetManager::Sheets AssetManager::sheetsInUse()
