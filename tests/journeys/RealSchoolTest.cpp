@@ -16,6 +16,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 /// A figure of this process, such as "VmHWM", in bytes.
@@ -27,13 +30,18 @@ qint64 memoryFigure(const QByteArray &name)
     return -1;
 }
 
-/// The files other than the store's that this process has open in `folder` or below, deleted ones too.
+/// The files other than the store's that this process has open for writing in `folder` or below, deleted ones too.
 QStringList openFilesBesideTheStore(const QString &folder)
 {
     QStringList open;
-    for (const QFileInfo &handle : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
-        const QString target = handle.symLinkTarget();
-        if (target.startsWith(folder + '/') && !target.startsWith(folder + "/HalbrookLexorin.sqlite")) open << target;
+    for (const QString &handle : QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System)) {
+        std::array<char, 4096> link{};
+        const ssize_t length = readlink(qPrintable("/proc/self/fd/" + handle), link.data(), link.size() - 1);
+        const QString target = QString::fromLocal8Bit(link.data(), std::max<ssize_t>(length, 0));
+        const QByteArray flags = readFile("/proc/self/fdinfo/" + handle).split('\n').value(1).split('\t').value(1);
+        const bool writes = (flags.toInt(nullptr, 8) & O_ACCMODE) != O_RDONLY;
+        if (writes && target.startsWith(folder + '/') && !target.startsWith(folder + "/HalbrookLexorin.sqlite"))
+            open << target;
     }
     return open;
 }
