@@ -3,6 +3,7 @@
 #include "platform/device/Device.h"
 #include "utils/ScreenSetup.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 
@@ -14,6 +15,14 @@ constexpr double PACKAGED_ASSET_SCALE = 4;
 /// A short absence does not stop the rendering.
 constexpr Millis RENDERING_STOP_DELAY = 1s;
 
+/// An older version of the game kept the pixels of unshown pictures in files named so, which it left behind where it
+/// was killed on a file system that has no unnamed files. Nothing reads them, and the disk is the pupil's.
+void removeLeftPixelFiles(const QString &storageDir)
+{
+    for (const QFileInfo &left : QDir(storageDir).entryInfoList({"pixels-??????"}, QDir::Files | QDir::Hidden))
+        QFile::remove(left.filePath());
+}
+
 } // namespace
 
 Main::Main(const Settings &settings, QSize stageSize)
@@ -22,6 +31,7 @@ Main::Main(const Settings &settings, QSize stageSize)
 {
     Device::instance().keepAwake();
     _store.checkSchema(AppConfig::dbVersion());
+    removeLeftPixelFiles(_config.storageDir());
     _config.setFixedGlobalDiffScale(stageSize.width() / NOMINAL_STAGE_WIDTH);
 
     // The load reports on the event loop, by when the root exists; started first, it runs beside the splash's set-up.

@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "support/Journey.h"
 
 #include <QGuiApplication>
@@ -19,6 +20,17 @@ TEST_F(StartUp, SplashGivesWayToTheLoginScreenAndItsMusic)
     EXPECT_EQ(text("version"), "Version:1.0.0");
     EXPECT_EQ(store().dbVersion(), "0.0.2");
     EXPECT_TRUE(device.keptAwake);
+}
+
+TEST_F(StartUp, PictureFilesThatAnOlderGameLeftAreRemovedAndNothingElse)
+{
+    const QDir storage(settings.storageDir);
+    for (const char *name : {"pixels-a1B2c3", "pixels-notes.txt", "pixels-", "mine.txt"})
+        writeFile(storage.filePath(name), "left");
+    game.emplace(settings, stageSize);
+    EXPECT_FALSE(storage.exists("pixels-a1B2c3"));
+    for (const char *name : {"pixels-notes.txt", "pixels-", "mine.txt"})
+        EXPECT_TRUE(storage.exists(name)) << name;
 }
 
 TEST_F(StartUp, WarmingUpThePopUpsWritesNoCheckInAndPlaysNothing)
