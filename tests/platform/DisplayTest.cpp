@@ -175,7 +175,7 @@ TEST_F(Display, KeptSheetsStayAndComeBackAndAFailedDecodingIsToldAndTriedAgain)
     AssetManager::letGoOfUnshown();
     EXPECT_TRUE(AssetManager::holds("run2"));
     EXPECT_FALSE(AssetManager::holds("walk"));
-    EXPECT_EQ(AssetManager::sheetsInUse(), AssetManager::Sheets{}) << "a keep is not a view";
+    EXPECT_EQ(AssetManager::sheetsInUse(), AssetManager::Sheets{folder.filePath("one.xml")});
 
     keep.reset();
     AssetManager::letGoOfUnshown();
@@ -184,12 +184,16 @@ TEST_F(Display, KeptSheetsStayAndComeBackAndAFailedDecodingIsToldAndTriedAgain)
     EXPECT_TRUE(AssetManager::holds("run2")) << "a keep brings back what was let go";
 
     sheetsFail = true;
+    sheetsRead = 0;
     bool ready = false;
     const auto owner = std::make_shared<int>();
+    const QSignalSpy restored(&AssetManager::events(), &AssetSignals::restored);
     AssetManager::texture("walk");
     AssetManager::afterRestoring(owner, [&] { ready = true; });
     clock.advance(0ms);
     EXPECT_TRUE(ready) << "a failure ends the wait";
+    EXPECT_EQ(sheetsRead, 1);
+    EXPECT_EQ(restored.size(), 0) << "views that would ask again are not told";
     EXPECT_TRUE(AssetManager::failed("walk"));
     EXPECT_EQ(AssetManager::whyMissing("walk"), "the picture walk could not be decoded");
     EXPECT_EQ(AssetManager::whyMissing("run"), "no texture is named run");

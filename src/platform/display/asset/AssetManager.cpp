@@ -157,7 +157,8 @@ void AssetManager::restore(const std::shared_ptr<Sheet> &sheet)
                         sheet->state = Sheet::State::Held;
                     }
                     _restorings.erase(task);
-                    emit events().restored();
+                    // Views are not told of a failure, lest each of them asks again at once, and again.
+                    if (!sheet->failed) emit events().restored();
                     callWaitersIfRestored();
                 });
 }
@@ -292,7 +293,8 @@ AssetManager::Sheets AssetManager::sheetsInUse()
     for (const AssetManager *set : livingSets) {
         for (const std::shared_ptr<Sheet> &sheet : set->_sheets) {
             const auto shown = [](const auto &place) { return inUse(place->texture.pixels); };
-            if (sheet->source.keeping == Keeping::WhileShown && std::ranges::any_of(sheet->places, shown))
+            if (sheet->source.keeping == Keeping::WhileShown &&
+                (sheet->keepers > 0 || std::ranges::any_of(sheet->places, shown)))
                 used.insert(sheet->source.path);
         }
     }

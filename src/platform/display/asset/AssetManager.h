@@ -63,7 +63,8 @@ public:
     void purge();
 
     /// A null image if there is no such texture. A texture whose sheet was let go has its units but no pixels yet:
-    /// the lookup starts decoding the sheet again, and `events().restored` tells when the pixels are back.
+    /// the lookup starts decoding the sheet again, and `events().restored` tells when the pixels are back. A sheet
+    /// that fails to decode again is told of in the log only.
     static Texture texture(const QString &name);
     /// The textures whose names begin with `prefix`, in name order, alike.
     static QList<Texture> textures(const QString &prefix);
@@ -84,7 +85,7 @@ public:
 
     /// Lets go of the pixels of each sheet kept only while shown, where no one else holds any of its textures.
     static void letGoOfUnshown();
-    /// The sheets kept only while shown of which someone holds a texture now.
+    /// The sheets kept only while shown that a view or a `Keep` holds now.
     static Sheets sheetsInUse();
     /// The sheets of the textures whose names begin with `prefix`.
     static Sheets sheetsOf(const QString &prefix);
