@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTest>
 
 #include <fcntl.h>
@@ -44,6 +45,21 @@ QStringList openFilesBesideTheStore(const QString &folder)
             open << target;
     }
     return open;
+}
+
+/// Fills the file system of `folder` until only the MiB that LEXORIN_LEAVE_FREE_MIB names are left, if it is set.
+void leaveLittleRoom(const QString &folder)
+{
+    bool isSet = false;
+    const qint64 leave = qEnvironmentVariableIntValue("LEXORIN_LEAVE_FREE_MIB", &isSet) * (qint64(1) << 20);
+    if (!isSet) return;
+    QFile ballast(folder + "/ballast");
+    ASSERT_TRUE(ballast.open(QIODevice::WriteOnly));
+    const qint64 available = QStorageInfo(folder).bytesAvailable();
+    ASSERT_GT(available, leave);
+    ASSERT_EQ(posix_fallocate(ballast.handle(), 0, available - leave), 0);
+    ballast.close();
+    std::cout << "left " << (QStorageInfo(folder).bytesAvailable() >> 20) << " MiB free\n";
 }
 
 /// The game in real time and over real HTTP, against the school-server program with its sample books.
@@ -158,6 +174,7 @@ TEST_F(RealSchool, LevelPlayedIsStoredAndReachesTheSchoolWhileNothingIsWrittenFo
     tap("BTN-WEEKLY-CLOSE");
     tap("BTN-BOOK1");
     const QString storage = folder.filePath("storage");
+    leaveLittleRoom(folder.path());
     const QStringList before = filesIn(storage).keys();
     tap("level:0");
 
