@@ -43,7 +43,8 @@ CoverPage {
         onClicked: view.screen.back()
     }
 
-    // A book with more rows than there are shelves shrinks, so that no cup falls off the screen.
+    // A book with more rows than there are shelves shrinks, so that no cup falls off the screen; the screen makes no
+    // cups past the rows that fill the stage at the smallest size.
     Item {
         id: shelves
 
