@@ -73,6 +73,7 @@ void Extraction::emptyFoldersDownTo(const QString &path)
 // of the entry's own name would. The folders are those of `path` before its last "/".
 void Extraction::makeWayForFolders(const QString &path)
 {
-    for (QString folder = _target; folder.size() < path.size(); folder = path.left(path.indexOf('/', folder.size() + 1)))
+    for (QString folder = _target; folder.size() < path.size();
+         folder = path.left(path.indexOf('/', folder.size() + 1)))
         if (QFileInfo(folder).isFile()) QFile::remove(folder);
 }

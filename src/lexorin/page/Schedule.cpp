@@ -39,6 +39,7 @@ void Schedule::refresh()
     _rowCount = 0;
     for (int index = 0; index < count; ++index) {
         Cup cup;
+        cup.level = index;
         place(cup, index, count);
         if (cup.row >= MOST_ROWS) continue;
         cup.label = levels[index].text("Stage");
@@ -46,7 +47,9 @@ void Schedule::refresh()
         _rowCount = std::max(_rowCount, cup.row + 1);
         _cups.append(QVariant::fromValue(cup));
     }
-    const auto isGold = [count](const auto &rate) { return rate.first >= 0 && rate.first < count && rate.second == 100; };
+    const auto isGold = [count](const auto &rate) {
+        return rate.first >= 0 && rate.first < count && rate.second == 100;
+    };
     _goldCount = QString("%1/%2").arg(std::ranges::count_if(progress.bestrate, isGold)).arg(count);
     emit refreshed();
 }

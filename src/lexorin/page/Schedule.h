@@ -9,6 +9,7 @@ struct Cup {
     Q_PROPERTY(QString star MEMBER star)
     Q_PROPERTY(double shift MEMBER shift)
     Q_PROPERTY(int row MEMBER row)
+    Q_PROPERTY(int level MEMBER level)
 public:
     QString label;
     /// "GOLD", "SILVER" or "NONE".
@@ -16,6 +17,8 @@ public:
     /// How many cup widths it stands to the right of the centre.
     double shift = 0;
     int row = 0;
+    /// The level's index in the book.
+    int level = 0;
 };
 
 /// The trophy board: gold for a level played without a mistake, silver for one played at all.

@@ -61,10 +61,9 @@ CoverPage {
             Sprite {
                 id: cup
 
-                required property int index
                 required property var modelData
 
-                objectName: "cup:" + index
+                objectName: "cup:" + modelData.level
                 texture: "TROPHY-" + modelData.star
                 x: (shelves.width - width) / 2 + modelData.shift * width
                 y: modelData.row * shelves.rowPitch

@@ -100,7 +100,8 @@ struct Sizes {
 };
 
 /// Replaces the sizes that are too large for a record by those of its zip64 extra field. The directory lists only
-/// the fields that are too large, in the order uncompressed, compressed, offset; an entry's own header lists both sizes.
+/// the fields that are too large, in the order uncompressed, compressed, offset; an entry's own header lists both
+/// sizes.
 void readZip64Sizes(const Record &record, qint64 extraAt, qint64 extraSize, bool listsBoth, Sizes &sizes,
                     quint64 *offset = nullptr)
 {
