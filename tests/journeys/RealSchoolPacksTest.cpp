@@ -1,36 +1,17 @@
-#include "Main.h"
-#include "platform/clock/Random.h"
-#include "platform/clock/SystemClock.h"
-#include "platform/http/NetworkHttp.h"
+#include "journeys/RealSchool.h"
 #include "platform/zip/ZipReader.h"
-#include "support/FakeDevice.h"
-#include "support/FakeSecretStore.h"
-#include "support/FakeSpeaker.h"
-#include "support/Files.h"
 #include "support/OnePng.h"
-#include "support/Player.h"
 #include "support/Printers.h"
 #include "support/ZipBuilder.h"
 #include "support/ZipBytes.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QTest>
 
 #include <iostream>
 
 namespace {
 
 constexpr qint64 MIB = 1 << 20;
-
-/// A figure of this process, such as "VmHWM", in bytes.
-qint64 memoryFigure(const QByteArray &name)
-{
-    for (const QByteArray &line : readFile("/proc/self/status").split('\n'))
-        if (line.startsWith(name + ':'))
-            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong() << 10;
-    return -1;
-}
 
 /// From here on, the peak counts afresh.
 void restartPeak()
@@ -61,9 +42,8 @@ QList<std::pair<QString, QByteArray>> entriesOf(const QString &zipPath)
     return entries;
 }
 
-/// Sample book 1 as a school might make it over: the game plays in real time and over real HTTP, against the
-/// school-server program, on packs of the test's own making.
-class RealSchoolPacks : public testing::Test {
+/// Sample book 1 as a school might make it over, on packs of the test's own making.
+class RealSchoolPacks : public RealSchool {
 protected:
     void SetUp() override
     {
@@ -73,49 +53,11 @@ protected:
 
     void servePack(const QString &name, const QByteArray &zip) { writeFile(books.filePath(name), zip); }
 
-    void startSchool()
-    {
-        const QString schoolSettings = folder.filePath("school.ini");
-        writeFile(schoolSettings, "signingKey=Real1Key\n[amy001]\npassword=apple123\n");
-        server.start(LEXORIN_BIN_DIR "/school-server",
-                     {"--settings", schoolSettings, "--books", books.path(), "--port", "0"});
-        ASSERT_TRUE(server.waitForReadyRead()) << server.readAllStandardError().toStdString();
-
-        Settings settings;
-        settings.restfulIP = server.readLine().trimmed();
-        settings.signingKey = "Real1Key";
-        settings.storageDir = folder.filePath("storage");
-        restartPeak();
-        game.emplace(settings, QSize(540, 960));
-    }
-
-    void TearDown() override
-    {
-        server.kill();
-        server.waitForFinished();
-    }
-
-    static QQuickItem &await(const QString &name)
-    {
-        constexpr int PATIENCE_MS = 120'000;
-        if (!QTest::qWaitFor([&] { return Player::find(name) != nullptr; }, PATIENCE_MS))
-            throw std::runtime_error("waited in vain for " + name.toStdString());
-        return *Player::find(name);
-    }
-
-    static void tap(const QString &name) { Player::tapAt(Player::placeOf(await(name)).center()); }
-
     void logInToTheBookMenu()
     {
-        startSchool();
-        tap("account");
-        Player::typeKeys("amy001");
-        tap("password");
-        Player::typeKeys("apple123");
-        tap("BTN-LOGIN");
-        await("DialogBox");
-        ASSERT_THAT(DialogBox::instance().text().toStdString(), testing::StartsWith("需額外下載"));
-        tap("BTN-YES");
+        restartPeak();
+        startSchool({"--books", books.path()});
+        logInAndAcceptTheDownload();
         await("DailyCheckStatusBox");
         tap("BTN-WEEKLY-CLOSE");
         await("BTN-BOOK1");
@@ -127,18 +69,7 @@ protected:
                   << bytesBelow(dataDir()) / MIB << " MiB\n";
     }
 
-    QString dataDir() const { return folder.filePath("storage/lexorindata"); }
-
-    QTemporaryDir folder;
     QTemporaryDir books;
-    QProcess server;
-    SystemClock clock;
-    Random random;
-    FakeDevice device;
-    FakeSecretStore keyStore;
-    FakeSpeaker speaker;
-    NetworkHttp network;
-    std::optional<Main> game;
 };
 
 class RealSchoolLayouts : public RealSchoolPacks, public testing::WithParamInterface<ZipLayout> {};
