@@ -66,7 +66,7 @@ protected:
     void report(const std::string &what) const
     {
         std::cout << what << ": peak memory " << memoryFigure("VmHWM") / MIB << " MiB, storage "
-                  << bytesBelow(dataDir()) / MIB << " MiB\n";
+                  << bytesBelow(folder.filePath("storage")) / MIB << " MiB\n";
     }
 
     QTemporaryDir books;
