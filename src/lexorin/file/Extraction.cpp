@@ -69,11 +69,11 @@ void Extraction::emptyFoldersDownTo(const QString &path)
         if (_foldersToEmpty.remove(folder)) FileUtil::removeFolder(folder);
 }
 
-// A file where the entry needs a folder, such as a marker that an earlier pack's tag put there, gives way, as a file
-// of the entry's own name would. The folders are those of `path` before its last "/".
+// An empty file where the entry needs a folder, such as the marker that an earlier pack's tag put there, gives way.
+// The folders are those of `path` before its last "/".
 void Extraction::makeWayForFolders(const QString &path)
 {
     for (QString folder = _target; folder.size() < path.size();
          folder = path.left(path.indexOf('/', folder.size() + 1)))
-        if (QFileInfo(folder).isFile()) QFile::remove(folder);
+        if (const QFileInfo file(folder); file.isFile() && file.size() == 0) QFile::remove(folder);
 }

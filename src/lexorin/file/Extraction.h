@@ -6,7 +6,7 @@
 
 /// Writes the entries of a zip into a folder, one by one, and never anything outside it.
 /// A folder that has an entry loses its old content, but nothing that this zip has brought. Links are passed over.
-/// A file that stands where an entry needs a folder is deleted.
+/// An empty file, such as a marker, that stands where an entry needs a folder is deleted.
 class Extraction {
 public:
     /// Nothing, and nothing written, when the file is not a sound zip or its entries, less the files that they
