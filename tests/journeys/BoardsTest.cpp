@@ -22,7 +22,7 @@ TEST_F(Boards, CupsStandInOneRowOneBlockOrTwo)
     logIn(amy);
     // The number of levels, how many cups stand left of the centre, and in how many rows.
     for (const auto &[levels, left, rows] :
-         {std::tuple{0, 0, 0}, {3, 1, 1}, {10, 10, 5}, {11, 5, 3}, {18, 9, 5}, {30, 15, 8}}) {
+         {std::tuple{0, 0, 0}, {3, 1, 1}, {10, 10, 5}, {11, 5, 3}, {18, 9, 5}, {30, 15, 8}, {200, 100, 50}}) {
         store().bookData()[1].limit = QList<LevelSet>(levels, LevelSet{{"Stage", "7"}});
         tap("BTN-SCHEDULE");
         int onTheLeft = 0;
@@ -36,6 +36,32 @@ TEST_F(Boards, CupsStandInOneRowOneBlockOrTwo)
         EXPECT_EQ(onTheLeft, left) << levels;
         EXPECT_EQ(tops.size(), rows) << levels;
         tap("BTN-BACK");
+    }
+}
+
+TEST_F(Boards, BookOfManyLevelsMakesOnlyTheCupsOnTheStageAndCountsThemAll)
+{
+    constexpr int LEVELS = 20'000;
+    logIn(amy);
+    store().bookData()[1].limit = QList<LevelSet>(LEVELS, LevelSet{{"Stage", "7"}});
+    store().editSelectedLearnData().bestrate = {{0, 100}, {LEVELS - 1, 100}, {LEVELS, 100}};
+    tap("BTN-SCHEDULE");
+    EXPECT_EQ(text("goldCount"), "2/20000");
+
+    // Each half of the levels fills fifty rows of two at the smallest size.
+    for (const auto &[level, isMade] : {std::pair{0, true},
+                                        {99, true},
+                                        {100, false},
+                                        {9'999, false},
+                                        {10'000, true},
+                                        {10'099, true},
+                                        {10'100, false},
+                                        {LEVELS - 1, false}}) {
+        const QQuickItem *cup = Player::find("cup:" + QString::number(level));
+        EXPECT_EQ(cup != nullptr, isMade) << level;
+        if (cup) {
+            EXPECT_LT(Player::placeOf(*cup).bottom(), stageSize.height()) << level;
+        }
     }
 }
 

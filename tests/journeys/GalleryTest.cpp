@@ -130,6 +130,8 @@ TEST_P(Gallery, MenusOfABusyPupil)
         store().bookData()[1].limit.resize(cups);
         visit("BTN-SCHEDULE", QString("trophies-%1").arg(cups));
     }
+    store().bookData()[1].limit = QList<LevelSet>(20'000, LevelSet{{"Stage", "99"}});
+    visit("BTN-SCHEDULE", "trophies-20000");
 }
 
 TEST_P(Gallery, AQuizFromTheCountdownToItsResult)

@@ -4,6 +4,7 @@
 #include "platform/display/item/FilePicture.h"
 #include "support/Files.h"
 #include "support/ManualClock.h"
+#include "support/OnePng.h"
 #include "support/Printers.h"
 #include "support/ZipBuilder.h"
 
@@ -289,4 +290,15 @@ TEST_F(Display, PictureIsFittedIntoItsBoxAndCutToItsMask)
     EXPECT_EQ(seen.pixelColor(10, 40), QColor(Qt::red));
     EXPECT_EQ(seen.pixelColor(70, 40), QColor(Qt::green)) << "masked";
     EXPECT_EQ(seen.pixelColor(10, 10), QColor(Qt::green)) << "above the fitted picture";
+}
+
+TEST_F(Display, PictureOfMorePixelsThanTheBoundIsNotDecoded)
+{
+    // Sides of as many pixels as the bound, and of one row more.
+    for (const auto &[width, height, shown] :
+         {std::tuple{4096, 4096, true}, {16384, 1024, true}, {4096, 4097, false}}) {
+        const QString path = folder.filePath("picture.png");
+        writeFile(path, onePng(width, height));
+        EXPECT_EQ(readSheet(path).size(), shown ? QSize(width, height) : QSize(0, 0)) << width << " x " << height;
+    }
 }

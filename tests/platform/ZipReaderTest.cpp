@@ -58,6 +58,41 @@ TEST_F(Zip, RefusesEntriesThatShareBytesOrRunIntoTheDirectory)
     EXPECT_FALSE(open(intoNext));
 }
 
+TEST_F(Zip, ReadsTheLayoutsOfOrdinaryArchivers)
+{
+    const QByteArray picture(5000, 'p');
+    const QList<std::pair<QString, QByteArray>> entries{{"U1/", {}}, {"U1/png/", {}}, {"U1/png/貓.png", picture}};
+    for (const ZipLayout layout :
+         {ZipLayout::SizesAfterData, ZipLayout::CompressedSizeAfterData, ZipLayout::Zip64Everywhere}) {
+        const auto zip = open(zipLaidOut(layout, entries));
+        EXPECT_TRUE(zip) << int(layout);
+        if (!zip) continue;
+        EXPECT_EQ(zip->entries().size(), 3) << int(layout);
+        EXPECT_EQ(zip->entries()[2].size, picture.size()) << int(layout);
+        EXPECT_EQ(zip->read("U1/png/貓.png"), picture) << int(layout);
+    }
+}
+
+TEST_F(Zip, RefusesAnEntryWhoseOwnHeaderDisagreesInWhatTheReadingNeeds)
+{
+    const QByteArray picture(5000, 'p');
+    const QByteArray withSizes = zipLaidOut(ZipLayout::CompressedSizeAfterData, {{"a.png", picture}});
+    ASSERT_TRUE(open(withSizes));
+    const QByteArray uncompressed("\x88\x13\0\0", 4), other("\x89\x13\0\0", 4);
+    const qsizetype inHeader = withSizes.indexOf(uncompressed);
+    ASSERT_EQ(inHeader, 22);
+
+    // The local header's name, its method, the uncompressed size that it gives.
+    const QByteArray spoilt[] = {
+        QByteArray(withSizes).replace(30, 5, "b.png"),
+        QByteArray(withSizes).replace(8, 1, "\0"),
+        QByteArray(withSizes).replace(inHeader, 4, other),
+        QByteArray(zipBytes({{"a.png", picture}})).replace(18, 4, other),
+    };
+    for (int index = 0; const QByteArray &bytes : spoilt)
+        EXPECT_FALSE(open(bytes)) << index++;
+}
+
 TEST_F(Zip, CopiesAnEntryOnlyWhenItHoldsTheBytesItClaims)
 {
     const QByteArray content(200'000, 'x');

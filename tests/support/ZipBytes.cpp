@@ -85,3 +85,70 @@ QByteArray overlappingZip(const QStringList &names, const QByteArray &content)
     }
     return withDirectory(tail, entries);
 }
+
+namespace {
+
+QByteArray deflated(const QByteArray &content)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(content.size()))), 0);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(content.constData()));
+    stream.avail_in = uInt(content.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+qint64 checksumOf(const QByteArray &bytes)
+{
+    return qint64(crc32_z(0, reinterpret_cast<const Bytef *>(bytes.constData()), bytes.size()));
+}
+
+} // namespace
+
+QByteArray zipLaidOut(ZipLayout layout, const QList<std::pair<QString, QByteArray>> &entries)
+{
+    constexpr int STORED = 0, DEFLATED = 8, MIDNIGHT = 0, FIRST_DAY_OF_1980 = 0x21, SIZES_AFTER_DATA = 0x0008;
+    constexpr quint32 MARK_32 = 0xFFFFFFFF;
+    const bool isZip64 = layout == ZipLayout::Zip64Everywhere;
+    QByteArray files, directory;
+    for (const auto &[path, content] : entries) {
+        const QByteArray name = path.toUtf8();
+        const bool isFolder = name.endsWith('/');
+        const QByteArray data = isFolder ? QByteArray() : deflated(content);
+        const qint64 checksum = checksumOf(content), compressed = data.size(), uncompressed = content.size();
+        const int method = isFolder ? STORED : DEFLATED;
+        const int flags = isFolder || isZip64 ? 0 : SIZES_AFTER_DATA;
+        const int needed = isZip64 ? 45 : 20;
+        const int neededInRecord = isZip64 && isFolder ? 10 : needed;
+
+        QByteArray localSizes = u32(checksum) + u32(compressed) + u32(uncompressed), localExtra;
+        if (isZip64) {
+            localSizes = u32(checksum) + u32(MARK_32) + u32(MARK_32);
+            localExtra = u16(1) + u16(16) + littleEndian<quint64>(uncompressed) + littleEndian<quint64>(compressed);
+        } else if (flags & SIZES_AFTER_DATA) {
+            const bool givesUncompressed = layout == ZipLayout::CompressedSizeAfterData;
+            localSizes = u32(0) + u32(0) + u32(givesUncompressed ? uncompressed : 0);
+            // A modification time that only the entry's own header carries.
+            if (givesUncompressed) localExtra = u16(0x5455) + u16(5) + QByteArray(1, 1) + u32(0x6B347BCD);
+        }
+        const QByteArray common = u16(flags) + u16(method) + u16(MIDNIGHT) + u16(FIRST_DAY_OF_1980);
+        const qint64 offset = files.size();
+        files += "PK\3\4" + u16(needed) + common + localSizes + u16(name.size()) + u16(localExtra.size()) + name +
+                 localExtra + data;
+        if (flags & SIZES_AFTER_DATA) files += "PK\7\10" + u32(checksum) + u32(compressed) + u32(uncompressed);
+
+        const QByteArray recordExtra = isZip64 ? u16(1) + u16(8) + littleEndian<quint64>(uncompressed) : QByteArray();
+        const QByteArray recordSizes = u32(checksum) + u32(compressed) + u32(isZip64 ? MARK_32 : uncompressed);
+        const QByteArray noCommentOrDisk(6, 0);
+        const QByteArray attributes = u32(isFolder ? 0x41ED0010 : 0x81A40000);
+        directory += "PK\1\2" + u16(0x031E) + u16(neededInRecord) + common + recordSizes + u16(name.size()) +
+                     u16(recordExtra.size()) + noCommentOrDisk + attributes + u32(offset) + name + recordExtra;
+    }
+    return files + directory + "PK\5\6" + u32(0) + u16(entries.size()) + u16(entries.size()) + u32(directory.size()) +
+           u32(files.size()) + u16(0);
+}

@@ -14,3 +14,17 @@ QByteArray zipClaiming(const QString &name, const QByteArray &content, qint64 cl
 /// A zip whose entries share their bytes, as one that fills a disk from a few kilobytes does: each entry's data is
 /// the header and data of the next, and the last holds `content`. Every header agrees with the directory.
 QByteArray overlappingZip(const QStringList &names, const QByteArray &content);
+
+/// How an ordinary archiver lays out a zip that the library's own consistency check refuses.
+enum class ZipLayout {
+    /// Sizes and checksum follow the data, and the entry's own header leaves all three zero: macOS's Archive Utility.
+    SizesAfterData,
+    /// The same, but the header gives the uncompressed size: libarchive (bsdtar, GNOME Files).
+    CompressedSizeAfterData,
+    /// Zip64 sizes in every header, and a folder's header needs another version than its record says: Info-ZIP's
+    /// "zip -fz".
+    Zip64Everywhere,
+};
+
+/// A zip of these names and contents laid out the way `layout` says, files deflated and folders stored.
+QByteArray zipLaidOut(ZipLayout layout, const QList<std::pair<QString, QByteArray>> &entries);

@@ -61,8 +61,10 @@ void BookImporter::processJSONToSO(TableType type, JSONFile::Result result)
                              : result == JSONFile::Result::Missing && !isRequired(type);
     _file.reset();
     if (!isSound) {
-        qWarning("Book %s was not imported: its table %s is missing or corrupt.", qPrintable(currentItem().id),
-                 qPrintable(nameOf(type)));
+        qWarning("Book %s was not imported: its table %s is missing, corrupt or too large.",
+                 qPrintable(currentItem().id), qPrintable(nameOf(type)));
+        // The next log-in fetches the pack again, so its files would only fill the device meanwhile.
+        removeTableFiles(currentItem().id);
         return endBook();
     }
     if (const int next = int(type) + 1; next < TABLE_TYPE_COUNT) return readJSON(TableType(next));

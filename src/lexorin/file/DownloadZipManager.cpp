@@ -28,6 +28,14 @@ bool isMarker(const QString &path)
     return QFileInfo(path).isFile();
 }
 
+/// Whether a media pack's marker would stand where the book's tables or a unit's files go; letter case aside, as some
+/// devices ignore it. Such a marker would keep every later table pack, or the unit's files, out.
+bool isBooksOwnPlace(const QString &markerPath, const QString &tag)
+{
+    return tag.compare(u"JSON", Qt::CaseInsensitive) == 0 ||
+           (tag.startsWith('U', Qt::CaseInsensitive) && QFileInfo(markerPath).isDir());
+}
+
 bool isUsable(const QString &level, const DownloadJob &pack)
 {
     const QString scheme = QUrl(pack.downloadPath).scheme();
@@ -124,9 +132,10 @@ void DownloadZipManager::onUnzipped(bool succeeded)
 
     QFile::remove(_current->po.savePath);
     // Should the marker fail, the pack is still whole; it is only fetched once more. Its name is the marker's, so a
-    // folder of the pack that bears it gives way: no reader looks into such a folder.
+    // folder of the pack that bears it gives way, unless it is one that the book reads.
     const QString marker = _current->targetDir() + '/' + _current->po.crc32;
-    if (!isMarker(marker)) {
+    const bool isBooks = _current->unzipID == PackKind::Media && isBooksOwnPlace(marker, _current->po.crc32);
+    if (!isMarker(marker) && !isBooks) {
         FileUtil::removeFolder(marker);
         FileUtil::write(marker, {});
     }

@@ -8,16 +8,23 @@ std::optional<Extraction> Extraction::prepare(const QString &zipPath, const QStr
 {
     auto zip = ZipReader::open(zipPath);
     if (!zip) return std::nullopt;
-    // The sizes that the entries claim, to which the writing holds each of them.
+    Extraction extraction(std::move(*zip), target);
+    // The sizes that the entries claim, to which the writing holds each of them, less the files that they replace: an
+    // update unzipped over the old pack needs room only for what it adds.
     const qint64 room = FileUtil::room(target);
     qint64 needed = 0;
-    for (const ZipEntry &entry : zip->entries()) {
+    QSet<QString> replaced;
+    for (const ZipEntry &entry : extraction._zip.entries()) {
         if (entry.isFolder || entry.isLink) continue;
-        if (entry.size > room - needed) return std::nullopt;
-        needed += entry.size;
+        const auto path = extraction.resolve(entry);
+        const QFileInfo old(path.value_or(QString()));
+        const qint64 freed = path && old.isFile() && !replaced.contains(*path) ? old.size() : 0;
+        if (path) replaced += *path;
+        if (entry.size - freed > room - needed) return std::nullopt;
+        needed += entry.size - freed;
     }
     if (needed > room) return std::nullopt;
-    return Extraction(std::move(*zip), target);
+    return extraction;
 }
 
 Extraction::Extraction(ZipReader zip, const QString &target) : _zip(std::move(zip)), _target(QDir::cleanPath(target))
@@ -50,6 +57,7 @@ bool Extraction::extract(qsizetype index)
     if (entry.isLink) return true;
 
     emptyFoldersDownTo(*path);
+    makeWayForFolders(entry.isFolder ? *path + '/' : *path);
     if (entry.isFolder) return QDir().mkpath(*path);
     return *path != _target && FileUtil::writeWith(*path, [&](QFile &file) { return _zip.copy(index, file); });
 }
@@ -59,4 +67,13 @@ void Extraction::emptyFoldersDownTo(const QString &path)
 {
     for (QString folder = path; folder != _target; folder.truncate(folder.lastIndexOf('/')))
         if (_foldersToEmpty.remove(folder)) FileUtil::removeFolder(folder);
+}
+
+// An empty file where the entry needs a folder, such as the marker that an earlier pack's tag put there, gives way.
+// The folders are those of `path` before its last "/".
+void Extraction::makeWayForFolders(const QString &path)
+{
+    for (QString folder = _target; folder.size() < path.size();
+         folder = path.left(path.indexOf('/', folder.size() + 1)))
+        if (const QFileInfo file(folder); file.isFile() && file.size() == 0) QFile::remove(folder);
 }

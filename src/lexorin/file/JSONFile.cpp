@@ -13,7 +13,8 @@ Outcome load(const QString &path)
 {
     QFile file(path);
     if (!file.exists()) return {JSONFile::Result::Missing, {}};
-    const auto content = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+    const bool isReadable = file.size() <= JSONFile::LARGEST_FILE && file.open(QIODevice::ReadOnly);
+    const auto content = isReadable ? QJsonDocument::fromJson(file.read(JSONFile::LARGEST_FILE)) : QJsonDocument();
     return {content.isNull() ? JSONFile::Result::Corrupt : JSONFile::Result::Loaded, content};
 }
 

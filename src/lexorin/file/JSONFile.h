@@ -9,6 +9,10 @@ class JSONFile {
 public:
     enum class Result { Loaded, Missing, Corrupt };
 
+    /// A larger file is not read and counts as corrupt. Parsed, a table takes several times its size in memory; the
+    /// sample books' tables are under 20 KB each.
+    static constexpr qint64 LARGEST_FILE = qint64(16) << 20;
+
     JSONFile(QString filePath, std::function<void(Result)> resultFunc)
         : _filePath(std::move(filePath)), _resultFunc(std::move(resultFunc))
     {}

@@ -140,7 +140,8 @@ int TableRow::integer(QAnyStringView column) const
 
 QByteArray TableRow::pack(const QList<TableRow> &rows)
 {
-    QByteArray block;
+    // Empty but not null for no rows: the store's file takes a null as no value at all, and refuses it.
+    QByteArray block("");
     const QStringList *columns = nullptr;
     for (const TableRow &row : rows) {
         if (!columns || *columns != row.columns()) {

@@ -33,17 +33,23 @@ void Schedule::refresh()
 {
     const SOManager &store = SOManager::instance();
     const QList<LevelSet> &levels = store.selectedBook().limit;
+    const LearnData &progress = store.selectedLearnData();
     const int count = int(levels.size());
-    int gold = 0;
     _cups.clear();
     _rowCount = 0;
     for (int index = 0; index < count; ++index) {
-        Cup cup{levels[index].text("Stage"), trophyOf(store.selectedLearnData(), index)};
+        Cup cup;
+        cup.level = index;
         place(cup, index, count);
-        gold += cup.star == "GOLD";
+        if (cup.row >= MOST_ROWS) continue;
+        cup.label = levels[index].text("Stage");
+        cup.star = trophyOf(progress, index);
         _rowCount = std::max(_rowCount, cup.row + 1);
         _cups.append(QVariant::fromValue(cup));
     }
-    _goldCount = QString("%1/%2").arg(gold).arg(count);
+    const auto isGold = [count](const auto &rate) {
+        return rate.first >= 0 && rate.first < count && rate.second == 100;
+    };
+    _goldCount = QString("%1/%2").arg(std::ranges::count_if(progress.bestrate, isGold)).arg(count);
     emit refreshed();
 }

@@ -43,7 +43,8 @@ CoverPage {
         onClicked: view.screen.back()
     }
 
-    // A book with more rows than there are shelves shrinks, so that no cup falls off the screen.
+    // A book with more rows than there are shelves shrinks, so that no cup falls off the screen; the screen makes no
+    // cups past the rows that fill the stage at the smallest size.
     Item {
         id: shelves
 
@@ -60,10 +61,9 @@ CoverPage {
             Sprite {
                 id: cup
 
-                required property int index
                 required property var modelData
 
-                objectName: "cup:" + index
+                objectName: "cup:" + modelData.level
                 texture: "TROPHY-" + modelData.star
                 x: (shelves.width - width) / 2 + modelData.shift * width
                 y: modelData.row * shelves.rowPitch

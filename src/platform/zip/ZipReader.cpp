@@ -55,10 +55,12 @@ QByteArray readAt(QFile &file, qint64 offset, qint64 count)
                : QByteArray();
 }
 
-/// Bytes of the file from the start of each entry's own header to the end of its data.
+/// Bytes of the file from the start of each entry's own header to the end of its data, and the entry's name as the
+/// directory gives it.
 struct Span {
     quint64 begin;
     quint64 end;
+    QByteArray name;
 };
 
 /// Where the central directory lies and how many entries it holds, from the end records.
@@ -68,10 +70,12 @@ struct Directory {
     quint64 count = 0;
 };
 
+constexpr quint16 ZIP64_FIELDS = 0x0001;
+constexpr quint32 MARK_32 = 0xFFFFFFFF;
+
 std::optional<Directory> findDirectory(QFile &file)
 {
     constexpr qint64 END_SIZE = 22, LONGEST_COMMENT = 0xFFFF, LOCATOR_SIZE = 20;
-    constexpr quint32 MARK_32 = 0xFFFFFFFF;
     constexpr quint16 MARK_16 = 0xFFFF;
 
     const qint64 tailStart = std::max<qint64>(0, file.size() - END_SIZE - LONGEST_COMMENT);
@@ -89,58 +93,109 @@ std::optional<Directory> findDirectory(QFile &file)
     return Directory{end64.at<quint64>(48), end64.at<quint64>(40), end64.at<quint64>(32)};
 }
 
-/// Where each entry of the central directory lies, in its order.
+/// The sizes of an entry, as its directory record or its own header gives them.
+struct Sizes {
+    quint64 compressed;
+    quint64 uncompressed;
+};
+
+/// Replaces the sizes that are too large for a record by those of its zip64 extra field. The directory lists only
+/// the fields that are too large, in the order uncompressed, compressed, offset; an entry's own header lists both
+/// sizes.
+void readZip64Sizes(const Record &record, qint64 extraAt, qint64 extraSize, bool listsBoth, Sizes &sizes,
+                    quint64 *offset = nullptr)
+{
+    for (qint64 field = extraAt; field + 4 <= extraAt + extraSize; field += 4 + qint64(record.at<quint16>(field + 2))) {
+        if (record.at<quint16>(field) != ZIP64_FIELDS) continue;
+        qint64 value = field + 4;
+        const bool hasUncompressed = listsBoth || sizes.uncompressed == MARK_32;
+        const bool hasCompressed = listsBoth || sizes.compressed == MARK_32;
+        if (hasUncompressed) {
+            if (sizes.uncompressed == MARK_32) sizes.uncompressed = record.at<quint64>(value);
+            value += 8;
+        }
+        if (hasCompressed) {
+            if (sizes.compressed == MARK_32) sizes.compressed = record.at<quint64>(value);
+            value += 8;
+        }
+        if (offset && *offset == MARK_32) *offset = record.at<quint64>(value);
+        return;
+    }
+}
+
+/// Whether an entry's own header agrees with its directory record in what the reading relies on: the name, the
+/// method and the sizes that the header gives. Archivers that write the sizes after the data (flag bit 3) leave them,
+/// and the checksum, zero in the header; other fields, such as the version needed, may differ.
+bool agrees(const Record &local, const QByteArray &localName, const Record &records, qint64 at, const QByteArray &name,
+            const Sizes &sizes)
+{
+    constexpr quint16 SIZES_AFTER_DATA = 0x0008;
+    if (localName != name || local.at<quint16>(8) != records.at<quint16>(at + 10)) return false;
+
+    Sizes own{local.at<quint32>(18), local.at<quint32>(22)};
+    readZip64Sizes(local, 30 + localName.size(), qint64(local.at<quint16>(28)), true, own);
+    const bool isLeftOut = (local.at<quint16>(6) & SIZES_AFTER_DATA) != 0;
+    const auto matches = [isLeftOut](quint64 given, quint64 claimed) {
+        return given == claimed || (isLeftOut && given == 0);
+    };
+    return matches(own.compressed, sizes.compressed) && matches(own.uncompressed, sizes.uncompressed);
+}
+
+/// Where each entry of the central directory lies, in its order; nothing when an entry's own header disagrees with
+/// its record.
 std::optional<std::vector<Span>> spansOf(QFile &file, const Directory &directory)
 {
     constexpr qint64 RECORD_SIZE = 46, LOCAL_HEADER_SIZE = 30;
-    constexpr quint16 ZIP64_FIELDS = 0x0001;
-    constexpr quint32 MARK_32 = 0xFFFFFFFF;
 
     if (directory.size > quint64(file.size())) return std::nullopt;
     const Record records(readAt(file, qint64(directory.offset), qint64(directory.size)));
     std::vector<Span> spans;
     for (qint64 at = 0; quint64(spans.size()) < directory.count;) {
         if (records.mid(at, 4) != "PK\1\2" || !records.has(at, RECORD_SIZE)) return std::nullopt;
-        quint64 compressed = records.at<quint32>(at + 20);
-        const quint64 uncompressed = records.at<quint32>(at + 24);
+        Sizes sizes{records.at<quint32>(at + 20), records.at<quint32>(at + 24)};
         quint64 offset = records.at<quint32>(at + 42);
         const qint64 nameSize = qint64(records.at<quint16>(at + 28));
         const qint64 extraSize = qint64(records.at<quint16>(at + 30));
         const qint64 commentSize = qint64(records.at<quint16>(at + 32));
+        const QByteArray name = records.mid(at + RECORD_SIZE, nameSize);
+        if (name.size() != nameSize) return std::nullopt;
+        readZip64Sizes(records, at + RECORD_SIZE + nameSize, extraSize, false, sizes, &offset);
 
-        // Fields too large for the record are in its zip64 extra field, in this order, and only those.
-        for (qint64 field = at + RECORD_SIZE + nameSize; field + 4 <= at + RECORD_SIZE + nameSize + extraSize;
-             field += 4 + qint64(records.at<quint16>(field + 2))) {
-            if (records.at<quint16>(field) != ZIP64_FIELDS) continue;
-            qint64 value = field + 4;
-            if (uncompressed == MARK_32) value += 8;
-            if (compressed == MARK_32) compressed = records.at<quint64>(std::exchange(value, value + 8));
-            if (offset == MARK_32) offset = records.at<quint64>(value);
-        }
+        const Record head(readAt(file, qint64(offset), LOCAL_HEADER_SIZE));
+        if (head.mid(0, 4) != "PK\3\4" || head.size() < LOCAL_HEADER_SIZE) return std::nullopt;
+        const qint64 localNameSize = qint64(head.at<quint16>(26));
+        const qint64 localExtraSize = qint64(head.at<quint16>(28));
+        const Record local(readAt(file, qint64(offset), LOCAL_HEADER_SIZE + localNameSize + localExtraSize));
+        if (local.size() != LOCAL_HEADER_SIZE + localNameSize + localExtraSize ||
+            !agrees(local, local.mid(LOCAL_HEADER_SIZE, localNameSize), records, at, name, sizes))
+            return std::nullopt;
 
-        const Record local(readAt(file, qint64(offset), LOCAL_HEADER_SIZE));
-        if (local.mid(0, 4) != "PK\3\4" || local.size() < LOCAL_HEADER_SIZE) return std::nullopt;
-        const quint64 dataStart = offset + LOCAL_HEADER_SIZE + local.at<quint16>(26) + local.at<quint16>(28);
-        if (compressed > quint64(file.size()) || dataStart + compressed < dataStart) return std::nullopt;
-        spans.push_back({offset, dataStart + compressed});
+        const quint64 dataStart = offset + quint64(local.size());
+        if (sizes.compressed > quint64(file.size()) || dataStart + sizes.compressed < dataStart) return std::nullopt;
+        spans.push_back({offset, dataStart + sizes.compressed, name});
         at += RECORD_SIZE + nameSize + extraSize + commentSize;
     }
     return spans;
 }
 
-/// Whether every entry has bytes of its own, all before the central directory.
-bool isLaidOutApart(const QString &path, qint64 count)
+/// The entries' names, in the directory's order, when every entry has bytes of its own, all before the central
+/// directory, and its own header agrees with the directory.
+std::optional<QList<QByteArray>> namesLaidOutApart(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const auto directory = findDirectory(file);
     auto spans = directory ? spansOf(file, *directory) : std::nullopt;
-    if (!spans || qint64(spans->size()) != count) return false;
+    if (!spans) return std::nullopt;
 
+    QList<QByteArray> names;
+    for (const Span &span : *spans)
+        names << span.name;
     std::ranges::sort(*spans, {}, &Span::begin);
     for (std::size_t index = 1; index < spans->size(); ++index)
-        if ((*spans)[index].begin < (*spans)[index - 1].end) return false;
-    return spans->empty() || spans->back().end <= directory->offset;
+        if ((*spans)[index].begin < (*spans)[index - 1].end) return std::nullopt;
+    if (!spans->empty() && spans->back().end > directory->offset) return std::nullopt;
+    return names;
 }
 
 } // namespace
@@ -153,14 +208,19 @@ void ZipReader::Close::operator()(zip *archive) const
 std::optional<ZipReader> ZipReader::open(const QString &path)
 {
     ZipReader reader;
-    // The consistency check compares each entry's own header with its record in the directory.
-    reader._archive.reset(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, nullptr));
+    // The library's own consistency check refuses the headers of ordinary archivers, so the headers are compared
+    // here, with no more strictness than the reading needs.
+    reader._archive.reset(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, nullptr));
     zip_t *archive = reader._archive.get();
     if (!archive) return std::nullopt;
 
+    // The names show that the library reads the directory that was checked.
+    const auto names = namesLaidOutApart(path);
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    if (!isLaidOutApart(path, count)) return std::nullopt;
+    if (!names || names->size() != count) return std::nullopt;
     for (zip_int64_t index = 0; index < count; ++index) {
+        const char *rawName = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+        if (!rawName || QByteArray(rawName) != names->at(index)) return std::nullopt;
         const char *utf8Name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
         zip_stat_t facts;
         if (!utf8Name || zip_stat_index(archive, index, 0, &facts) != 0 || !(facts.valid & ZIP_STAT_SIZE) ||

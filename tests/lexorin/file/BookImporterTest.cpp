@@ -128,6 +128,22 @@ TEST_F(Import, UnsoundPackKeepsTheEarlierBookAndTheNextBookStillImports)
     }
 }
 
+TEST_F(Import, TableFileAboveTheBoundIsNotReadAndAnUnsoundBooksFilesGo)
+{
+    const QByteArray table = R"({"header": ["English"], "dataset": [["cow"]]})";
+    for (const qint64 size : {JSONFile::LARGEST_FILE, JSONFile::LARGEST_FILE + 1}) {
+        const bool fits = size == JSONFile::LARGEST_FILE;
+        installPack("3");
+        import({{ "3", "v1" }});
+        installPack("3");
+        writeTable("3", "Vocabulary", table + QByteArray(size - table.size(), ' '));
+        import({{ "3", "v2" }});
+        EXPECT_EQ(store->book(3).jsoncrc32, fits ? "v2" : "v1") << size;
+        EXPECT_EQ(column(store->book(3).words, "English").join(" "), fits ? "cow" : "cat dog");
+        EXPECT_EQ(hasTableFiles("3"), fits) << size;
+    }
+}
+
 TEST_F(Import, NothingOfABookIsStoredBeforeItsLastTable)
 {
     installPack("3");

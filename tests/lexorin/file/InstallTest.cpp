@@ -93,6 +93,45 @@ TEST_P(Install, AFolderNamedLikeTheTagGivesWayToTheMarker)
     EXPECT_TRUE(QFileInfo(book + "/JSON/v2").isFile());
 }
 
+TEST_P(Install, MarkerNeverTakesThePlaceOfTheTablesOrOfAUnitAndWhatAnEarlierTagLeftGivesWay)
+{
+    writeFile(book + "/U1/png/a.png", "a");
+    for (const char *tag : {"JSON", "json", "U1"}) {
+        served = makeZip({{"U2/b.png", "b"}});
+        queuePack("3", URL, tag);
+        clock.advance(1min);
+        ASSERT_EQ(reports.size(), 1) << tag;
+        EXPECT_EQ(reports.takeFirst().result, InstallResult::Complete) << tag;
+        EXPECT_FALSE(DownloadZipManager::isInstalled("3", tag)) << tag;
+    }
+    EXPECT_EQ(filesIn(book), FileContents({{"U1/png/a.png", "a"}, {"U2/b.png", "b"}}));
+
+    // Markers that an earlier version of the game wrote there.
+    FileUtil::removeFolder(book + "/U2");
+    writeFile(book + "/JSON", "");
+    writeFile(book + "/U2", "");
+    EXPECT_EQ(install(makeZip({{"LevelSet.json", "new"}}), PackKind::Tables), InstallResult::Complete);
+    EXPECT_EQ(install(makeZip({{"U2/"}, {"U2/b.png", "c"}})), InstallResult::Complete);
+    EXPECT_EQ(
+        filesIn(book),
+        FileContents(
+            {{"JSON/LevelSet.json", "new"}, {"JSON/v2", ""}, {"U1/png/a.png", "a"}, {"U2/b.png", "c"}, {"v2", ""}}));
+}
+
+TEST_P(Install, UpdateNeedsRoomOnlyForWhatItAddsToTheFilesItReplaces)
+{
+    const QByteArray large(60'000, 'a');
+    writeFile(book + "/U1/a.png", large);
+    writeFile(book + "/U1/b.png", "small");
+    const QByteArray update = makeZip({{"U1/a.png", large, false, true}, {"U1/b.png", large, false, true}});
+    device.freeBytes = FileUtil::RESERVED_SPACE + large.size() - 5 - 1;
+    EXPECT_EQ(install(update), InstallResult::UnzipError);
+    EXPECT_EQ(readFile(book + "/U1/b.png"), "small");
+    device.freeBytes += 1;
+    EXPECT_EQ(install(update), InstallResult::Complete);
+    EXPECT_TRUE(readFile(book + "/U1/b.png") == large);
+}
+
 TEST_P(Install, OnlyTheBackgroundPathReportsInWholePercents)
 {
     install(makeZip({{"a"}, {"b"}, {"c"}}));

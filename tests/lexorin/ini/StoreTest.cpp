@@ -88,6 +88,7 @@ TEST_F(Store, EveryKindOfEditSurvivesARestart)
         [](AccountSO &account, WaitUpload &) { account.weektable.emplace(); },
         [](AccountSO &account, WaitUpload &) { account = {}; },
         [this](AccountSO &, WaitUpload &) { store->bookData()[3].questions.removeLast(); },
+        [this](AccountSO &, WaitUpload &) { store->bookData()[3].limit.clear(); },
         [this](AccountSO &, WaitUpload &) { store->preference().accounts.erase("amy"); },
     };
     for (int index = 0; const auto &edit : edits) {

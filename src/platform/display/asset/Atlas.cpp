@@ -11,9 +11,13 @@
 
 QImage readSheet(const QString &path)
 {
-    // The reader decodes into the image that it is handed, if the size and the format fit.
+    // The reader decodes into the image that it is handed, if the size and the format fit, and then applies no limit
+    // of its own; a few kilobytes of file can claim gigabytes of pixels.
     QImageReader reader(path);
-    QImage sheet(reader.size(), reader.imageFormat());
+    reader.setAllocationLimit(int(LARGEST_SHEET_PIXELS * sizeof(QRgb) >> 20));
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > LARGEST_SHEET_PIXELS) return {};
+    QImage sheet(size, reader.imageFormat());
     Heap::prepareToFill(sheet.bits(), size_t(sheet.sizeInBytes()));
     if (!reader.read(&sheet)) return {};
     sheet.convertTo(sheet.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);

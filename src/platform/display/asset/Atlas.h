@@ -16,7 +16,12 @@ struct Texture {
 
 using Textures = QMap<QString, Texture>;
 
-/// Decodes a picture into a format that is drawn without further conversion; null if it cannot be read.
+/// The most pixels that a sheet or a picture may have: a square of 4096 a side, more than four times the widest box in
+/// which a question draws a picture (680 units). Decoded, that is 64 MiB.
+constexpr qint64 LARGEST_SHEET_PIXELS = qint64(4096) * 4096;
+
+/// Decodes a picture into a format that is drawn without further conversion; null if it cannot be read or has more
+/// than `LARGEST_SHEET_PIXELS`.
 QImage readSheet(const QString &path);
 
 /// The part `area` of a sheet, in units, with `scale` pixels for each unit; null if it does not lie within the sheet.

@@ -1,0 +1,110 @@
+#pragma once
+
+// The game in real time and over real HTTP, against the school-server program.
+
+#include "Main.h"
+#include "platform/clock/Random.h"
+#include "platform/clock/SystemClock.h"
+#include "platform/http/NetworkHttp.h"
+#include "support/FakeDevice.h"
+#include "support/FakeSecretStore.h"
+#include "support/FakeSpeaker.h"
+#include "support/Files.h"
+#include "support/Player.h"
+#include "support/Printers.h"
+
+#include <QProcess>
+#include <QTest>
+
+/// A figure of this process, such as "VmHWM", in bytes.
+inline qint64 memoryFigure(const QByteArray &name)
+{
+    for (const QByteArray &line : readFile("/proc/self/status").split('\n'))
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong() << 10;
+    return -1;
+}
+
+/// The game in real time and over real HTTP, against the school-server program with its sample books.
+class RealSchool : public testing::Test {
+protected:
+    /// With the server's own sample books unless told otherwise.
+    void startSchool(QStringList options = {})
+    {
+        const QString schoolSettings = folder.filePath("school.ini");
+        writeFile(schoolSettings, "signingKey=Real1Key\n[amy001]\npassword=apple123\n");
+        server.start(LEXORIN_BIN_DIR "/school-server", options << "--settings" << schoolSettings << "--port"
+                                                               << "0");
+        ASSERT_TRUE(server.waitForReadyRead()) << server.readAllStandardError().toStdString();
+
+        Settings settings;
+        settings.restfulIP = server.readLine().trimmed();
+        settings.signingKey = "Real1Key";
+        settings.storageDir = folder.filePath("storage");
+        game.emplace(settings, QSize(540, 960));
+    }
+
+    void TearDown() override
+    {
+        server.kill();
+        server.waitForFinished();
+    }
+
+    static QQuickItem &await(const QString &name)
+    {
+        constexpr int PATIENCE_MS = 120'000;
+        if (!QTest::qWaitFor([&] { return Player::find(name) != nullptr; }, PATIENCE_MS))
+            throw std::runtime_error("waited in vain for " + name.toStdString());
+        return *Player::find(name);
+    }
+
+    static void tap(const QString &name) { Player::tapAt(Player::placeOf(await(name)).center()); }
+
+    void logInAndAcceptTheDownload()
+    {
+        tap("account");
+        Player::typeKeys("amy001");
+        tap("password");
+        Player::typeKeys("apple123");
+        tap("BTN-LOGIN");
+        await("DialogBox");
+        ASSERT_THAT(DialogBox::instance().text().toStdString(), testing::StartsWith("需額外下載"));
+        tap("BTN-YES");
+    }
+
+    static void awaitNetworkNotice()
+    {
+        constexpr int PATIENCE_MS = 120'000;
+        const QString notice = LangSet::instance().Error_Network_Disconnect();
+        if (!QTest::qWaitFor([&] { return Player::find("DialogBox") && DialogBox::instance().text() == notice; },
+                             PATIENCE_MS))
+            throw std::runtime_error("no network notice");
+    }
+
+    QString dataDir() const { return folder.filePath("storage/lexorindata"); }
+
+    /// Taps the first option of each question until the result pane comes; `asked` runs at each question.
+    static void playOut(const std::function<void()> &asked)
+    {
+        constexpr int PATIENCE_MS = 120'000;
+        const auto over = [] { return Player::popUpNames().contains("ResultViewer"); };
+        const auto waiting = [] { return Player::find("option:0") && Player::find("option:0")->isEnabled(); };
+        for (;;) {
+            if (!QTest::qWaitFor([&] { return over() || waiting(); }, PATIENCE_MS))
+                throw std::runtime_error("waited in vain for a question");
+            if (over()) return;
+            asked();
+            tap("option:0");
+        }
+    }
+
+    QTemporaryDir folder;
+    QProcess server;
+    SystemClock clock;
+    Random random;
+    FakeDevice device;
+    FakeSecretStore keyStore;
+    FakeSpeaker speaker;
+    NetworkHttp network;
+    std::optional<Main> game;
+};
