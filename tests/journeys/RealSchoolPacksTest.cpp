@@ -69,6 +69,20 @@ protected:
                   << bytesBelow(folder.filePath("storage")) / MIB << " MiB\n";
     }
 
+    /// The trophy board, opened and closed, and how long each took.
+    static void openAndCloseTheTrophyBoard(const std::function<void()> &shown)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        tap("BTN-SCHEDULE");
+        await("goldCount");
+        const qint64 openMs = timer.restart();
+        shown();
+        tap("BTN-BACK");
+        await("BTN-BOOK1");
+        std::cout << "the trophy board opened in " << openMs << " ms and closed in " << timer.elapsed() << " ms\n";
+    }
+
     QTemporaryDir books;
 };
 
@@ -115,36 +129,45 @@ TEST_F(RealSchoolPacks, PicturesOfThirtyThousandPixelsASideLeaveTheMemoryAlone)
     report("a quiz of pictures of " + std::to_string(packed >> 10) + " KiB in the pack");
 }
 
-TEST_F(RealSchoolPacks, LevelSetOfAMillionRowsLeavesTheTrophyBoardAnswering)
+/// Book 1's tables with a LevelSet of so many rows, of the few columns that a trophy needs.
+QByteArray tablesWithLevels(int levels)
 {
-    constexpr int LEVELS = 1'000'000;
-    {
-        // Of the few columns that a trophy needs, so that the table is within the bound.
-        QByteArray levelSet = R"({"header": ["Stage"], "dataset": [)";
-        for (int level = 1; level <= LEVELS; ++level)
-            levelSet += "[\"" + QByteArray::number(level) + (level < LEVELS ? "\"]," : "\"]]}");
-        QList<ZipItem> tables;
-        for (const auto &[name, content] : entriesOf(samplePack("Book1-tables.zip")))
-            tables.append({name.toUtf8(), name == "LevelSet.json" ? levelSet : content, false, true});
-        servePack("Book1-tables.zip", makeZip(tables));
-    }
+    QByteArray levelSet = R"({"header": ["Stage"], "dataset": [)";
+    for (int level = 1; level <= levels; ++level)
+        levelSet += "[\"" + QByteArray::number(level) + (level < levels ? "\"]," : "\"]]}");
+    QList<ZipItem> tables;
+    for (const auto &[name, content] : entriesOf(samplePack("Book1-tables.zip")))
+        tables.append({name.toUtf8(), name == "LevelSet.json" ? levelSet : content, false, true});
+    return makeZip(tables);
+}
+
+// A million rows pass the bound of a table's file, so the book is not imported and its board stays as it was.
+TEST_F(RealSchoolPacks, LevelSetOfAMillionRowsIsNotImportedAndTheTrophyBoardAnswers)
+{
+    servePack("Book1-tables.zip", tablesWithLevels(1'000'000));
+    logInToTheBookMenu();
+    report("a book of a million levels refused");
+    EXPECT_TRUE(SOManager::instance().book(1).limit.isEmpty());
+    restartPeak();
+    openAndCloseTheTrophyBoard([] { EXPECT_EQ(Player::find("goldCount")->property("text").toString(), "0/0"); });
+    report("its trophy board");
+}
+
+TEST_F(RealSchoolPacks, BookOfManyLevelsWithinTheBoundLeavesTheTrophyBoardAnswering)
+{
+    constexpr int LEVELS = 300'000;
+    servePack("Book1-tables.zip", tablesWithLevels(LEVELS));
     logInToTheBookMenu();
     ASSERT_EQ(SOManager::instance().book(1).levelSize, LEVELS);
-    report("a book of a million levels imported");
+    report("a book of 300,000 levels imported");
 
     restartPeak();
-    QElapsedTimer timer;
-    timer.start();
-    tap("BTN-SCHEDULE");
-    await("cup:0");
-    const qint64 openMs = timer.restart();
-    EXPECT_EQ(Player::find("goldCount")->property("text").toString(), "0/1000000");
-    EXPECT_TRUE(Player::find("cup:500000"));
-    EXPECT_FALSE(Player::find("cup:100"));
-    tap("BTN-BACK");
-    await("BTN-BOOK1");
-    std::cout << "the trophy board opened in " << openMs << " ms and closed in " << timer.elapsed() << " ms\n";
-    report("the trophy board of a million levels");
+    openAndCloseTheTrophyBoard([] {
+        EXPECT_EQ(Player::find("goldCount")->property("text").toString(), "0/300000");
+        EXPECT_TRUE(Player::find("cup:150000"));
+        EXPECT_FALSE(Player::find("cup:100"));
+    });
+    report("the trophy board of 300,000 levels");
 }
 
 TEST_F(RealSchoolPacks, TableAboveTheBoundIsNotImportedAndItsFilesGo)

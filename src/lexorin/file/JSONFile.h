@@ -9,9 +9,9 @@ class JSONFile {
 public:
     enum class Result { Loaded, Missing, Corrupt };
 
-    /// A larger file is not read and counts as corrupt. Parsed, a table takes several times its size in memory; the
-    /// sample books' tables are under 20 KB each.
-    static constexpr qint64 LARGEST_FILE = qint64(16) << 20;
+    /// A larger file is not read and counts as corrupt. Parsed and imported, a table of short rows takes some forty
+    /// times its size in memory at its peak; a book of 5,000 words has a vocabulary under 1 MiB.
+    static constexpr qint64 LARGEST_FILE = qint64(4) << 20;
 
     JSONFile(QString filePath, std::function<void(Result)> resultFunc)
         : _filePath(std::move(filePath)), _resultFunc(std::move(resultFunc))
