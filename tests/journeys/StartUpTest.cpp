@@ -1,3 +1,4 @@
+#include "support/Files.h"
 #include "support/Journey.h"
 
 #include <QGuiApplication>
@@ -19,6 +20,23 @@ TEST_F(StartUp, SplashGivesWayToTheLoginScreenAndItsMusic)
     EXPECT_EQ(text("version"), "Version:1.0.0");
     EXPECT_EQ(store().dbVersion(), "0.0.2");
     EXPECT_TRUE(device.keptAwake);
+}
+
+TEST_F(StartUp, ADownloadStoppedByQuittingOrByAKillLeavesNothingAtTheNextLaunch)
+{
+    const QString temp = settings.storageDir + "/lexorindata/temp";
+    network.setLink({.pieceTime = 1s});
+    tapLogIn(amy);
+    waitFor("DialogBox");
+    tap("BTN-YES");
+    waitUntil([&] { return !QDir(temp).entryList({"*.part"}, QDir::Files).isEmpty(); }, "a download under way");
+    game.reset();
+    EXPECT_TRUE(filesIn(temp).isEmpty());
+
+    // A kill leaves the body so far.
+    writeFile(temp + "/Book1-media.zip.part", "the body so far");
+    startGame();
+    EXPECT_TRUE(filesIn(temp).isEmpty());
 }
 
 TEST_F(StartUp, WarmingUpThePopUpsWritesNoCheckInAndPlaysNothing)
