@@ -1,5 +1,7 @@
 #include "Main.h"
 #include "lexorin/file/FileUtil.h"
+#include "lexorin/webservice/Notice.h"
+#include "lexorin/webservice/RESTfulService.h"
 #include "platform/clock/Random.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/http/NetworkHttp.h"
@@ -9,8 +11,10 @@
 #include "support/Files.h"
 #include "support/Player.h"
 #include "support/Printers.h"
+#include "support/ZipBuilder.h"
 #include "support/ZipBytes.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -60,25 +64,53 @@ protected:
 
     static void tap(const QString &name) { Player::tapAt(Player::placeOf(await(name)).center()); }
 
-    void logInAndAcceptTheDownload()
+    static void fillInTheForm()
     {
         tap("account");
         Player::typeKeys("amy001");
         tap("password");
         Player::typeKeys("apple123");
+    }
+
+    void logInAndAcceptTheDownload()
+    {
+        fillInTheForm();
         tap("BTN-LOGIN");
         await("DialogBox");
         ASSERT_THAT(DialogBox::instance().text().toStdString(), testing::StartsWith("需額外下載"));
         tap("BTN-YES");
     }
 
-    static void awaitNetworkNotice()
+    /// The notice of a download that failed, or with `atLogIn` that of a log-in that the network let down.
+    static void awaitNetworkNotice(int patienceMs = 120'000, bool atLogIn = false)
     {
-        constexpr int PATIENCE_MS = 120'000;
-        const QString notice = LangSet::instance().Error_Network_Disconnect();
+        const QString notice = atLogIn ? Notice::netFailure().text : LangSet::instance().Error_Network_Disconnect();
         if (!QTest::qWaitFor([&] { return Player::find("DialogBox") && DialogBox::instance().text() == notice; },
-                             PATIENCE_MS))
+                             patienceMs))
             throw std::runtime_error("no network notice");
+    }
+
+    /// Tries to log in four times against answers to Login that `padding` spoils, and gives how far the peak memory
+    /// rose during the last three: the first brings the pop-ups up.
+    qint64 peakGrowthOnLogInAnswersPaddedWith(const QString &padding)
+    {
+        startSchool({"--padded-answers", "Login=" + padding});
+        fillInTheForm();
+        const auto tryToLogIn = [] {
+            tap("BTN-LOGIN");
+            awaitNetworkNotice(120'000, true);
+            tap("BTN-YES");
+        };
+        tryToLogIn();
+        writeFile("/proc/self/clear_refs", "5");
+        const qint64 before = memoryFigure("VmRSS");
+        for (int attempt = 0; attempt < 3; ++attempt)
+            tryToLogIn();
+        const qint64 peak = memoryFigure("VmHWM");
+        std::cout << "resident " << (before >> 20) << " MiB before three more tries, at most " << (peak >> 20)
+                  << " MiB during them and " << (memoryFigure("VmRSS") >> 20) << " MiB after\n";
+        EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}}));
+        return peak - before;
     }
 
     QString dataDir() const { return folder.filePath("storage/lexorindata"); }
@@ -144,6 +176,46 @@ TEST_F(RealSchool, PackWhoseEntriesShareTheirBytesIsRefusedAndWritesNothing)
 
     awaitNetworkNotice();
     EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}, {"temp/Book1-media.zip", overlapping}}));
+}
+
+/// The answer so far, the piece in hand and what Qt holds.
+constexpr qint64 MOST_AN_ANSWER_HOLDS = 3 * RESTfulService::LARGEST_ANSWER;
+
+TEST_F(RealSchool, LogInAnswerOfAGibibyteEndsInTheNetworkNoticeWithFlatMemory)
+{
+    EXPECT_LT(peakGrowthOnLogInAnswersPaddedWith(QString::number(1 << 30)), MOST_AN_ANSWER_HOLDS);
+}
+
+TEST_F(RealSchool, EndlessLogInAnswerEndsInTheNetworkNoticeWithFlatMemory)
+{
+    EXPECT_LT(peakGrowthOnLogInAnswersPaddedWith("endless"), MOST_AN_ANSWER_HOLDS);
+}
+
+TEST_F(RealSchool, PackThatTricklesEndsInTheNetworkNoticeWithinThreeMinutes)
+{
+    startSchool({"--pack-pace", "1/3000"});
+    logInAndAcceptTheDownload();
+    QElapsedTimer waited;
+    waited.start();
+    awaitNetworkNotice(240'000);
+    std::cout << "the notice came after " << waited.elapsed() / 1000 << " s\n";
+    EXPECT_LT(waited.elapsed(), 180'000);
+    EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}}));
+}
+
+TEST_F(RealSchool, PackThatComesAtTwentyKibibytesASecondInstalls)
+{
+    const QString books = folder.filePath("books");
+    for (const char *pack : {"Book1-tables.zip", "Book2-tables.zip"})
+        writeFile(books + '/' + pack, readFile(LEXORIN_BIN_DIR "/school/" + QString(pack)));
+    // Small packs, so that the test is short: what counts is the pace.
+    for (const char *pack : {"Book1-media.zip", "Book2-media.zip"})
+        writeFile(books + '/' + pack, makeZip({{"U1/png/a.png", QByteArray(60'000, 'p')}}));
+    startSchool({"--books", books, "--pack-pace", "2048/100"});
+    logInAndAcceptTheDownload();
+    await("DailyCheckStatusBox");
+    EXPECT_EQ(readFile(AppConfig::instance().bookDir("2") + "/U1/png/a.png"), QByteArray(60'000, 'p'));
+    EXPECT_TRUE(filesIn(dataDir() + "/temp").isEmpty());
 }
 
 } // namespace
