@@ -32,6 +32,7 @@ Main::Main(const Settings &settings, QSize stageSize)
     Device::instance().keepAwake();
     _store.checkSchema(AppConfig::dbVersion());
     removeLeftPixelFiles(_config.storageDir());
+    DownloadZipManager::removeLeftovers();
     _config.setFixedGlobalDiffScale(stageSize.width() / NOMINAL_STAGE_WIDTH);
 
     // The load reports on the event loop, by when the root exists; started first, it runs beside the splash's set-up.

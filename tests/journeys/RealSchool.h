@@ -3,6 +3,7 @@
 // The game in real time and over real HTTP, against the school-server program.
 
 #include "Main.h"
+#include "lexorin/webservice/Notice.h"
 #include "platform/clock/Random.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/http/NetworkHttp.h"
@@ -60,25 +61,53 @@ protected:
 
     static void tap(const QString &name) { Player::tapAt(Player::placeOf(await(name)).center()); }
 
-    void logInAndAcceptTheDownload()
+    static void fillInTheForm()
     {
         tap("account");
         Player::typeKeys("amy001");
         tap("password");
         Player::typeKeys("apple123");
+    }
+
+    void logInAndAcceptTheDownload()
+    {
+        fillInTheForm();
         tap("BTN-LOGIN");
         await("DialogBox");
         ASSERT_THAT(DialogBox::instance().text().toStdString(), testing::StartsWith("需額外下載"));
         tap("BTN-YES");
     }
 
-    static void awaitNetworkNotice()
+    /// The notice of a download that failed, or with `atLogIn` that of a log-in that the network let down.
+    static void awaitNetworkNotice(int patienceMs = 120'000, bool atLogIn = false)
     {
-        constexpr int PATIENCE_MS = 120'000;
-        const QString notice = LangSet::instance().Error_Network_Disconnect();
+        const QString notice = atLogIn ? Notice::netFailure().text : LangSet::instance().Error_Network_Disconnect();
         if (!QTest::qWaitFor([&] { return Player::find("DialogBox") && DialogBox::instance().text() == notice; },
-                             PATIENCE_MS))
+                             patienceMs))
             throw std::runtime_error("no network notice");
+    }
+
+    /// Tries to log in four times against answers to Login that `padding` spoils, and gives how far the peak memory
+    /// rose during the last three: the first brings the pop-ups up.
+    qint64 peakGrowthOnLogInAnswersPaddedWith(const QString &padding)
+    {
+        startSchool({"--padded-answers", "Login=" + padding});
+        fillInTheForm();
+        const auto tryToLogIn = [] {
+            tap("BTN-LOGIN");
+            awaitNetworkNotice(120'000, true);
+            tap("BTN-YES");
+        };
+        tryToLogIn();
+        writeFile("/proc/self/clear_refs", "5");
+        const qint64 before = memoryFigure("VmRSS");
+        for (int attempt = 0; attempt < 3; ++attempt)
+            tryToLogIn();
+        const qint64 peak = memoryFigure("VmHWM");
+        std::cout << "resident " << (before >> 20) << " MiB before three more tries, at most " << (peak >> 20)
+                  << " MiB during them and " << (memoryFigure("VmRSS") >> 20) << " MiB after\n";
+        EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}}));
+        return peak - before;
     }
 
     QString dataDir() const { return folder.filePath("storage/lexorindata"); }

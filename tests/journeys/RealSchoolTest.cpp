@@ -1,8 +1,11 @@
 #include "journeys/RealSchool.h"
 #include "lexorin/file/FileUtil.h"
+#include "lexorin/webservice/RESTfulService.h"
 #include "support/Printers.h"
+#include "support/ZipBuilder.h"
 #include "support/ZipBytes.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStorageInfo>
@@ -123,6 +126,46 @@ TEST_F(RealSchool, PackWhoseEntriesShareTheirBytesIsRefusedAndWritesNothing)
 
     awaitNetworkNotice();
     EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}, {"temp/Book1-media.zip", overlapping}}));
+}
+
+/// The answer so far, the piece in hand and what Qt holds.
+constexpr qint64 MOST_AN_ANSWER_HOLDS = 3 * RESTfulService::LARGEST_ANSWER;
+
+TEST_F(RealSchool, LogInAnswerOfAGibibyteEndsInTheNetworkNoticeWithFlatMemory)
+{
+    EXPECT_LT(peakGrowthOnLogInAnswersPaddedWith(QString::number(1 << 30)), MOST_AN_ANSWER_HOLDS);
+}
+
+TEST_F(RealSchool, EndlessLogInAnswerEndsInTheNetworkNoticeWithFlatMemory)
+{
+    EXPECT_LT(peakGrowthOnLogInAnswersPaddedWith("endless"), MOST_AN_ANSWER_HOLDS);
+}
+
+TEST_F(RealSchool, PackThatTricklesEndsInTheNetworkNoticeWithinThreeMinutes)
+{
+    startSchool({"--pack-pace", "1/3000"});
+    logInAndAcceptTheDownload();
+    QElapsedTimer waited;
+    waited.start();
+    awaitNetworkNotice(240'000);
+    std::cout << "the notice came after " << waited.elapsed() / 1000 << " s\n";
+    EXPECT_LT(waited.elapsed(), 180'000);
+    EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}}));
+}
+
+TEST_F(RealSchool, PackThatComesAtTwentyKibibytesASecondInstalls)
+{
+    const QString books = folder.filePath("books");
+    for (const char *pack : {"Book1-tables.zip", "Book2-tables.zip"})
+        writeFile(books + '/' + pack, readFile(LEXORIN_BIN_DIR "/school/" + QString(pack)));
+    // Small packs, so that the test is short: what counts is the pace.
+    for (const char *pack : {"Book1-media.zip", "Book2-media.zip"})
+        writeFile(books + '/' + pack, makeZip({{"U1/png/a.png", QByteArray(60'000, 'p')}}));
+    startSchool({"--books", books, "--pack-pace", "2048/100"});
+    logInAndAcceptTheDownload();
+    await("DailyCheckStatusBox");
+    EXPECT_EQ(readFile(AppConfig::instance().bookDir("2") + "/U1/png/a.png"), QByteArray(60'000, 'p'));
+    EXPECT_TRUE(filesIn(dataDir() + "/temp").isEmpty());
 }
 
 } // namespace

@@ -33,6 +33,23 @@ TEST_F(StartUp, PictureFilesThatAnOlderGameLeftAreRemovedAndNothingElse)
         EXPECT_TRUE(storage.exists(name)) << name;
 }
 
+TEST_F(StartUp, ADownloadStoppedByQuittingOrByAKillLeavesNothingAtTheNextLaunch)
+{
+    const QString temp = settings.storageDir + "/lexorindata/temp";
+    network.setLink({.pieceTime = 1s});
+    tapLogIn(amy);
+    waitFor("DialogBox");
+    tap("BTN-YES");
+    waitUntil([&] { return !QDir(temp).entryList({"*.part"}, QDir::Files).isEmpty(); }, "a download under way");
+    game.reset();
+    EXPECT_TRUE(filesIn(temp).isEmpty());
+
+    // A kill leaves the body so far.
+    writeFile(temp + "/Book1-media.zip.part", "the body so far");
+    startGame();
+    EXPECT_TRUE(filesIn(temp).isEmpty());
+}
+
 TEST_F(StartUp, WarmingUpThePopUpsWritesNoCheckInAndPlaysNothing)
 {
     logIn(amy);

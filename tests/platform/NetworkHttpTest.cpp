@@ -5,9 +5,12 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QUrlQuery>
 
 using namespace testing;
@@ -49,6 +52,45 @@ private:
         if (!answers.isEmpty()) socket.write(answers.takeFirst());
         if (hangsUp) socket.disconnectFromHost();
     }
+};
+
+/// Answers one request with a body that never ends, as fast as the client takes it, from a thread of its own: the
+/// test's own thread may be busy.
+class FloodServer : public QThread {
+public:
+    FloodServer()
+    {
+        start();
+        _listening.acquire();
+    }
+    ~FloodServer() override
+    {
+        requestInterruption();
+        wait();
+    }
+
+    QUrl url() const { return QString("http://127.0.0.1:%1/pack.zip").arg(_port); }
+
+private:
+    void run() override
+    {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        _port = server.serverPort();
+        _listening.release();
+        if (!server.waitForNewConnection(PATIENCE_MS)) return;
+        const std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+        socket->waitForReadyRead(PATIENCE_MS);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\n\r\n");
+        const QByteArray filler(64 << 10, ' ');
+        while (!isInterruptionRequested() && socket->state() == QAbstractSocket::ConnectedState) {
+            if (socket->bytesToWrite() < 4 * filler.size()) socket->write(filler);
+            socket->waitForBytesWritten(10);
+        }
+    }
+
+    QSemaphore _listening;
+    quint16 _port = 0;
 };
 
 QByteArray answer(int status, const QByteArray &body, const QByteArray &headers = {})
@@ -160,6 +202,29 @@ TEST_F(NetworkHttpTest, BodyTakenInPiecesArrivesWholeAndIsNotKept)
     EXPECT_EQ(outcome, "200 whole");
     EXPECT_EQ(pieces.size(), body.size());
     EXPECT_TRUE(pieces == body);
+}
+
+TEST_F(NetworkHttpTest, BodyTakenInPiecesIsReadNoFasterThanTheGameTakesItWhileTheGameIsBusy)
+{
+    // The game draws for 50 ms at a time.
+    QTimer drawing;
+    QObject::connect(&drawing, &QTimer::timeout, [] { QThread::msleep(50); });
+    drawing.start(5);
+    for (const auto method : {HttpRequest::Method::Post, HttpRequest::Method::Get}) {
+        SCOPED_TRACE(int(method));
+        const FloodServer flood;
+        qint64 received = 0;
+        qsizetype largest = 0;
+        HttpHandlers handlers;
+        handlers.piece = [&](const QByteArray &piece) {
+            received += piece.size();
+            largest = std::max(largest, piece.size());
+        };
+        const HttpRequest request{method, flood.url(), {}, method == HttpRequest::Method::Post ? "a=1" : "", false};
+        const auto transfer = http.send(request, handlers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return received > 32 << 20; }, PATIENCE_MS));
+        EXPECT_LE(largest, 4 << 20);
+    }
 }
 
 TEST_F(NetworkHttpTest, FailsForWhatIsNotAWebServer)

@@ -84,6 +84,7 @@ public:
         : _handlers(std::move(handlers)), _reply(std::move(reply)), _delivery(fault.delivery), _link(network._link),
           _openMark(network._openMark)
     {
+        _link.announcesLength &= !fault.hidesLength;
         connect(&network, &Http::networkChanged, this, [this, &network] {
             if (network._isCut && _openMark) _timer.start(0ms, [this] { breakOff(); });
         });

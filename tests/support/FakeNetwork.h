@@ -46,6 +46,8 @@ struct Fault {
     bool serverActs = false;
     /// Added to the wait for the status.
     Millis delay = 0ms;
+    /// The body comes without its length, whatever the link does.
+    bool hidesLength = false;
 
     /// An answer of `fields` with this `resp_code`.
     static Fault code(const QString &code, QJsonObject fields = {});

@@ -36,6 +36,18 @@ bool isBooksOwnPlace(const QString &markerPath, const QString &tag)
            (tag.startsWith('U', Qt::CaseInsensitive) && QFileInfo(markerPath).isDir());
 }
 
+/// Where packs wait to be unzipped, and a refused one stays.
+QString tempDir()
+{
+    return AppConfig::instance().dataDir() + "/temp";
+}
+
+/// A download that ended, whether its pack was refused or the game stopped before it was unzipped.
+bool isWholeDownload(const QFileInfo &entry)
+{
+    return entry.isFile() && !entry.isSymLink() && !entry.fileName().endsWith(".part");
+}
+
 bool isUsable(const QString &level, const DownloadJob &pack)
 {
     const QString scheme = QUrl(pack.downloadPath).scheme();
@@ -60,6 +72,21 @@ void DownloadZipManager::ZipJob::report(InstallResult result) const
 bool DownloadZipManager::isInstalled(const QString &level, const QString &tag)
 {
     return isBookID(level) && isOneName(tag) && isMarker(AppConfig::instance().bookDir(level) + '/' + tag);
+}
+
+void DownloadZipManager::removeLeftovers()
+{
+    const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    bool isLastKept = false;
+    for (const QFileInfo &entry : QDir(tempDir()).entryInfoList(all, QDir::Time)) {
+        if (!isLastKept && isWholeDownload(entry)) {
+            isLastKept = true;
+        } else if (entry.isDir() && !entry.isSymLink()) {
+            FileUtil::removeFolder(entry.filePath());
+        } else {
+            QFile::remove(entry.filePath());
+        }
+    }
 }
 
 void DownloadZipManager::startDownload(const QString &level, DownloadJob po, PackKind unzipID, ResultFunc callBack,
@@ -91,7 +118,9 @@ void DownloadZipManager::download()
     const AppConfig &config = AppConfig::instance();
     QDir().mkpath(config.bookDir(_current->level));
     _downloadPercent = 0;
-    _current->po.savePath = config.dataDir() + "/temp/" + _current->po.fileName;
+    // No job holds anything there now: a pack refused before this one goes too.
+    FileUtil::removeFolder(tempDir());
+    _current->po.savePath = tempDir() + '/' + _current->po.fileName;
 
     DownloadJob job = _current->po;
     job.extraParam.clear();

@@ -40,6 +40,10 @@ public:
 
     /// Whether the book's folder holds the marker of this version of its media pack.
     static bool isInstalled(const QString &level, const QString &tag);
+    /// For the launch: empties the folder of downloads but for the last whole one, which stays until the next
+    /// download so that a refused pack can be looked at. What a download stopped by a kill left goes. Each download
+    /// empties the folder before it starts, and so a download that ends leaves at most its own file there.
+    static void removeLeftovers();
 
 private:
     struct ZipJob {

@@ -11,7 +11,13 @@ namespace {
 
 constexpr Millis PROBE_TIMEOUT = 3s;
 constexpr Millis WAIT_AFTER_FAILED_PROBE = 5s;
+/// A GET is stalled after this long without a byte, or when its body grows by less than the floor over a window, as a
+/// body that trickles in does.
 constexpr Millis STALL_TIMEOUT = 5s;
+constexpr Millis LOW_SPEED_WINDOW = 30s;
+constexpr qint64 LOW_SPEED_FLOOR = 1 << 10;
+/// The job gives up after this many stalls in a row: no GET between them got the floor further than any before it.
+constexpr int MAX_STALLS_IN_A_ROW = 4;
 constexpr int MAX_FAILED_PROBES = 3;
 constexpr int MAX_FRUITLESS_RESTARTS = 5;
 constexpr double CACHE_BUSTER_LIMIT = 9'999'999;
@@ -31,6 +37,13 @@ Millis realMilliseconds()
 
 } // namespace
 
+Downloader::~Downloader()
+{
+    stop();
+    // The body is renamed once whole, so that a job which has ended has none left.
+    if (!_job.savePath.isEmpty()) _body.remove();
+}
+
 void Downloader::start(DownloadJob job)
 {
     if (!_stopwatch) _stopwatch.emplace(realMilliseconds);
@@ -39,6 +52,7 @@ void Downloader::start(DownloadJob job)
     _failedProbes = 0;
     _furthest = 0;
     _attemptsLeft = 1 + MAX_FRUITLESS_RESTARTS;
+    _stalls = 0;
     _networkWatch = QObject::connect(&Http::instance(), &Http::networkChanged, [this] {
         Debug::trace(this, "network changed");
         probe();
@@ -108,6 +122,10 @@ void Downloader::get()
     handlers.failed = [this] { startOver(); };
 
     _get = Http::instance().send(request, std::move(handlers));
+    _furthestBefore = _furthest;
+    _received = 0;
+    _windowStart = 0;
+    _lowSpeedTimer.start(LOW_SPEED_WINDOW, [this] { onWindowEnd(); });
     restartStallTimer();
 }
 
@@ -116,6 +134,7 @@ void Downloader::onProgress(qint64 received, qint64 total)
     // A file that is announced too large would only be stopped at the limit.
     if (total > _bodyLimit) return giveUp();
     restartStallTimer();
+    _received = received;
     if (received > _furthest) {
         _furthest = received;
         _attemptsLeft = MAX_FRUITLESS_RESTARTS;
@@ -129,10 +148,26 @@ void Downloader::onPiece(const QByteArray &piece)
     if (_body.pos() + piece.size() > _bodyLimit || _body.write(piece) != piece.size()) giveUp();
 }
 
+void Downloader::onWindowEnd()
+{
+    if (_received - std::exchange(_windowStart, _received) < LOW_SPEED_FLOOR) return onStall();
+    _lowSpeedTimer.start(LOW_SPEED_WINDOW, [this] { onWindowEnd(); });
+}
+
+void Downloader::onStall()
+{
+    Debug::trace(this, "stalled at", _received);
+    // A GET that got well beyond all before it has stalled for the first time in a row.
+    if (_received >= _furthestBefore + LOW_SPEED_FLOOR) _stalls = 0;
+    if (++_stalls == MAX_STALLS_IN_A_ROW) return giveUp();
+    startOver();
+}
+
 void Downloader::startOver()
 {
     Debug::trace(this, "retrying");
     stopTimers();
+    _lowSpeedTimer.stop();
     _get.reset();
     probe();
 }
@@ -163,7 +198,7 @@ void Downloader::giveUp()
 void Downloader::restartStallTimer()
 {
     stopTimers();
-    _stallTimer.start(STALL_TIMEOUT, [this] { startOver(); });
+    _stallTimer.start(STALL_TIMEOUT, [this] { onStall(); });
 }
 
 void Downloader::stopTimers()
@@ -176,6 +211,7 @@ void Downloader::stopTimers()
 void Downloader::stop()
 {
     stopTimers();
+    _lowSpeedTimer.stop();
     _probe.reset();
     _get.reset();
     _body.close();

@@ -8,8 +8,9 @@
 #include <QFile>
 
 /// Fetches one file at a time. Each attempt asks whether the URL can be reached, then gets the whole file from its
-/// first byte; a stall, a failure or a change of network leads to another. The body goes to disk as it arrives, beside
-/// the save file, which it becomes once whole. Needs `Http`, `Random` and `Device`.
+/// first byte; a stall, a failure or a change of network leads to another, until a few attempts in a row have stalled
+/// or failed without getting further. The body goes to disk as it arrives, beside the save file, which it becomes once
+/// whole. Needs `Http`, `Random` and `Device`.
 class Downloader {
 public:
     /// `callQueueFinal` follows the last function of each job, with an error text if the worker gave up.
@@ -19,7 +20,8 @@ public:
     static constexpr qint64 LARGEST_FILE = qint64(2) << 30;
 
     explicit Downloader(FinalFunc callQueueFinal) : _callQueueFinal(std::move(callQueueFinal)) {}
-    ~Downloader() { stop(); }
+    /// A job under way leaves nothing.
+    ~Downloader();
     Q_DISABLE_COPY_MOVE(Downloader)
 
     void start(DownloadJob job);
@@ -33,6 +35,8 @@ private:
     void get();
     void onProgress(qint64 received, qint64 total);
     void onPiece(const QByteArray &piece);
+    void onWindowEnd();
+    void onStall();
     void startOver();
     void complete();
     void giveUp();
@@ -46,6 +50,13 @@ private:
     /// The most that any attempt has received, and how many more may be made without beating it.
     qint64 _furthest = 0;
     int _attemptsLeft = 0;
+    /// The stalls in a row.
+    int _stalls = 0;
+    /// What the current GET has received, the furthest that any before it had, and what it had received when its
+    /// window of the low-speed check began.
+    qint64 _received = 0;
+    qint64 _furthestBefore = 0;
+    qint64 _windowStart = 0;
     /// The body of the current GET so far, and the most that it may grow to.
     QFile _body;
     qint64 _bodyLimit = 0;
@@ -55,6 +66,7 @@ private:
     Timer _probeTimer;
     Timer _waitTimer;
     Timer _stallTimer;
+    Timer _lowSpeedTimer;
     QMetaObject::Connection _networkWatch;
     /// Started with each job, though nothing reads it. Made with the first job, not with the worker, which exists from
     /// the launch on: its calibration holds the loop for some 11 ms, and the log-in screen must not wait for that.

@@ -48,11 +48,13 @@ void RESTfulService::checkQueue()
 void RESTfulService::run()
 {
     const RestAttempt attempt{_inFlight->credentials, _inFlight->data, _token, _dispatchTime, _tryCount};
+    _body.clear();
     _transfer = Http::instance().send(buildHttpRequest(_inFlight->command, _identity, attempt),
                                       {.status = [this](int status) { httpStatusHandler(status); },
-                                       .progress = {},
-                                       .finished = [this](const QByteArray &body) { loaderCompleteHandler(body); },
-                                       .failed = [this] { finish(RestStatus::StatusError); }});
+                                       .progress = [this](qint64, qint64 total) { onProgress(total); },
+                                       .finished = [this](const QByteArray &) { loaderCompleteHandler(); },
+                                       .failed = [this] { finish(RestStatus::StatusError); },
+                                       .piece = [this](const QByteArray &piece) { onPiece(piece); }});
     _wait.start(PATIENCE, [this] { triggerPingTimeoutHandler(); });
 }
 
@@ -60,6 +62,18 @@ void RESTfulService::httpStatusHandler(int status)
 {
     if (!carriesAnswer(status)) return finish(RestStatus::StatusError);
     _wait.start(PATIENCE, [this] { finish(RestStatus::Timeout); });
+}
+
+void RESTfulService::onProgress(qint64 total)
+{
+    // An announced length is believed, so that nothing more is read of an answer that would be too large.
+    if (total > LARGEST_ANSWER) finish(RestStatus::StatusError);
+}
+
+void RESTfulService::onPiece(const QByteArray &piece)
+{
+    if (_body.size() + piece.size() > LARGEST_ANSWER) return finish(RestStatus::StatusError);
+    _body += piece;
 }
 
 void RESTfulService::triggerPingTimeoutHandler()
@@ -70,9 +84,9 @@ void RESTfulService::triggerPingTimeoutHandler()
     _wait.start(PACING, [this] { run(); });
 }
 
-void RESTfulService::loaderCompleteHandler(const QByteArray &body)
+void RESTfulService::loaderCompleteHandler()
 {
-    const auto answer = ServerAnswer::parse(body);
+    const auto answer = ServerAnswer::parse(std::exchange(_body, {}));
     if (!answer) return finish(RestStatus::StatusError);
     if (answer->code == ResultCode::TokenRejected) {
         _queue.push_back(*_inFlight);
@@ -94,4 +108,5 @@ void RESTfulService::stopURLLoaderProcess()
 {
     _wait.stop();
     _transfer.reset();
+    _body = QByteArray();
 }

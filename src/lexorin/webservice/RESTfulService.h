@@ -11,7 +11,7 @@ enum class RestStatus {
     Complete,
     /// The token was refused. The request waits at the end of the queue.
     NoToken,
-    /// The transfer failed, or its status or body was not the API's.
+    /// The transfer failed, or its status or body was not the API's, or its body was larger than any answer is.
     StatusError,
     /// No status after three attempts, or no body after the status.
     Timeout,
@@ -33,6 +33,10 @@ struct RestRequest {
 /// silence, and keeps the token of its last sign-in.
 class RESTfulService {
 public:
+    /// No answer of the API is larger: beyond it, or at a `Content-Length` beyond it, the attempt ends with
+    /// `StatusError` at once. A school with a year of records sends less than a thousandth of it.
+    static constexpr qint64 LARGEST_ANSWER = 16 << 20;
+
     explicit RESTfulService(ClientIdentity identity) : _identity(std::move(identity)) {}
 
     /// After `NoToken` and after the code "FAILED" the queue stands still until this is called.
@@ -46,8 +50,10 @@ private:
     void checkQueue();
     void run();
     void httpStatusHandler(int status);
+    void onProgress(qint64 total);
+    void onPiece(const QByteArray &piece);
     void triggerPingTimeoutHandler();
-    void loaderCompleteHandler(const QByteArray &body);
+    void loaderCompleteHandler();
     void finish(RestStatus status, const ServerAnswer &answer = {});
     void stopURLLoaderProcess();
 
@@ -60,6 +66,8 @@ private:
     qint64 _dispatchTime = 0;
     int _tryCount = 0;
     std::unique_ptr<HttpTransfer> _transfer;
+    /// What has come of the answer's body.
+    QByteArray _body;
     /// Whatever the request in flight waits for: its status, its body or its resend.
     Timer _wait;
 };

@@ -2,6 +2,8 @@
 
 #include "lexorin/webservice/Wire.h"
 
+#include <QJsonDocument>
+
 namespace {
 
 constexpr std::pair<QStringView, ResultCode> CODES[] = {
@@ -27,6 +29,12 @@ ResultCode codeNamed(const QString &name)
 
 std::optional<ServerAnswer> ServerAnswer::parse(const QByteArray &body)
 {
+    // An object in plain UTF-8, as nearly every answer is, is read where it lies; the rest goes the way that copies it.
+    if (const QJsonDocument document = QJsonDocument::fromJson(body); document.isObject()) {
+        const QJsonObject object = document.object();
+        return ServerAnswer{codeNamed(object["resp_code"].toString()), object};
+    }
+
     QString text = QString::fromUtf8(body);
     if (text.startsWith(QChar::ByteOrderMark)) text.remove(0, 1);
     const QJsonValue value = Wire::parse(text);

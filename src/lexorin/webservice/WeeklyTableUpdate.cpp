@@ -122,25 +122,27 @@ void WeeklyTableUpdate::callEvaluationSuccessHistoryUpdate()
 
 void WeeklyTableUpdate::callFinishWeeklyUpdate()
 {
-    send(RestCommand::FinishWeeklyPost, WeekRules::rewardPayload(table()), [this](const auto &data) {
+    // The school has taken the claim, whatever else it says: were it not marked, the next level would claim it again.
+    const auto granted = [this](const auto &data) {
         WeekRules::storeReward(table(), data.value_or(QJsonObject()));
         checkNext();
-    });
+    };
+    send(RestCommand::FinishWeeklyPost, WeekRules::rewardPayload(table()), granted, OddData::IsNoData);
 }
 
 // Every run of steps ends here or in `checkNext`, so these two write the store for all of them.
 void WeeklyTableUpdate::send(RestCommand command, const QJsonValue &payload,
-                             const std::function<void(const std::optional<QJsonObject> &)> &accepted)
+                             const std::function<void(const std::optional<QJsonObject> &)> &accepted, OddData oddData)
 {
     SOManager::instance().update();
     const LangSet &lang = LangSet::instance();
     const QString busyText =
         _workObj->type == JobType::Login ? lang.Login_Waiting_Conn_4_4() : lang.Weekly_Data_Update();
-    _session.send(busyText, command, Wire::serialize(payload), [this, accepted](const ServerAnswer &answer) {
+    _session.send(busyText, command, Wire::serialize(payload), [this, accepted, oddData](const ServerAnswer &answer) {
         const auto data = answer.data();
-        if (!data) return accepted(std::nullopt);
-        if (!data->isObject()) return _session.rejectAnswer();
-        accepted(data->toObject());
+        if (data && data->isObject()) return accepted(data->toObject());
+        if (data && oddData == OddData::IsBroken) return _session.rejectAnswer();
+        accepted(std::nullopt);
     });
 }
 

@@ -46,9 +46,12 @@ private:
     void callDailyLoginUpdate();
     void callEvaluationSuccessHistoryUpdate();
     void callFinishWeeklyUpdate();
+    /// What an accepted answer whose `resp_data` is there but no object means.
+    enum class OddData { IsBroken, IsNoData };
     /// `accepted` gets the answer's `resp_data`, if it has any.
     void send(RestCommand command, const QJsonValue &payload,
-              const std::function<void(const std::optional<QJsonObject> &)> &accepted);
+              const std::function<void(const std::optional<QJsonObject> &)> &accepted,
+              OddData oddData = OddData::IsBroken);
 
     void checkNext();
     void updateWeeklyStatus();

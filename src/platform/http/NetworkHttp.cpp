@@ -1,5 +1,6 @@
 #include "platform/http/NetworkHttp.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
@@ -146,6 +147,9 @@ QNetworkReply *post(QNetworkAccessManager &manager, QNetworkRequest request, con
     auto body = std::make_unique<OneShotBody>(bytes);
     QNetworkReply *reply = manager.post(request, body.get());
     body.release()->setParent(reply);
+    // Qt's network thread hears of a read buffer's size only from a request that is under way, and would else read a
+    // post's answer as fast as the server sends it while the game is busy drawing. A get starts at once; so must this.
+    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
     return reply;
 }
 

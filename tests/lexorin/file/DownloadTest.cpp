@@ -90,8 +90,8 @@ TEST_F(Download, EveryLastingFaultEndsTheJobInTimeAndLeavesNoFile)
         qsizetype tries;
         Millis duration;
     } cases[] = {
-        {PROBE, Fault::silence(), 3, 19s},   {PROBE, Fault::refusal(), 3, 10s},  {GET, Fault::silence(), 6, 30s},
-        {GET, Fault::stalledBody(), 6, 30s}, {GET, Fault::cutBody(), 6, 0s},     {GET, Fault::refusal(), 6, 0s},
+        {PROBE, Fault::silence(), 3, 19s},   {PROBE, Fault::refusal(), 3, 10s},  {GET, Fault::silence(), 4, 20s},
+        {GET, Fault::stalledBody(), 4, 20s}, {GET, Fault::cutBody(), 6, 0s},     {GET, Fault::refusal(), 6, 0s},
         {GET, Fault::htmlPage(404), 6, 0s},  {GET, Fault::htmlPage(500), 6, 0s},
     };
     for (int index = 0; const auto &expected : cases) {
@@ -154,6 +154,52 @@ TEST_F(Download, RestartsThatGetFurtherAreNotHeldAgainstIt)
         network.fail(GET, {.delivery = Fault::Delivery::CutBody, .reply = Reply{.body = QByteArray(2 * attempt, 'x')}});
     EXPECT_EQ(fetch(), "a.zip saved");
     EXPECT_EQ(readFile(folder.filePath("temp/a.zip")), body);
+}
+
+TEST_F(Download, ABodyThatTricklesInEndsTheJobAfterFourStallsInARow)
+{
+    // A byte every 3 s, and so never 5 s without one, under the file's honest length.
+    body = QByteArray(1000, 't');
+    network.setLink({.pieces = 1000, .pieceTime = 3s});
+    EXPECT_EQ(fetch(), "a.zip failed");
+    EXPECT_THAT(network.commands(), ElementsAre(PROBE, GET, PROBE, GET, PROBE, GET, PROBE, GET));
+    EXPECT_EQ(took, 4 * 30s);
+    EXPECT_TRUE(saved().isEmpty());
+}
+
+TEST_F(Download, AFileThatComesAtTwentyKibibytesASecondIsSaved)
+{
+    body = QByteArray(300 * 20 << 10, 's');
+    network.setLink({.pieces = 300, .pieceTime = 1s});
+    EXPECT_EQ(fetch(), "a.zip saved");
+    EXPECT_EQ(took, 300s);
+    EXPECT_THAT(network.commands(), ElementsAre(PROBE, GET));
+}
+
+TEST_F(Download, StallsThatEachGetFurtherAreNotHeldAgainstIt)
+{
+    for (int attempt = 1; attempt <= 9; ++attempt)
+        network.fail(
+            GET, {.delivery = Fault::Delivery::StalledBody, .reply = Reply{.body = QByteArray(attempt << 11, 'x')}});
+    EXPECT_EQ(fetch(), "a.zip saved");
+
+    // A few bytes further each time is no progress.
+    for (int attempt = 1; attempt <= 9; ++attempt)
+        network.fail(GET,
+                     {.delivery = Fault::Delivery::StalledBody, .reply = Reply{.body = QByteArray(2 * attempt, 'x')}});
+    EXPECT_EQ(fetch(), "a.zip failed");
+    EXPECT_EQ(network.requests(GET).size(), 4);
+}
+
+TEST_F(Download, AJobUnderWayLeavesNothingWhenTheWorkerEnds)
+{
+    network.setLink({.pieces = 4, .pieceTime = 1s});
+    std::optional<Downloader> quitting(std::in_place, [](const std::optional<QString> &) {});
+    quitting->start(job("b.zip"));
+    clock.advance(2500ms);
+    EXPECT_EQ(saved(), FileContents({{"b.zip.part", "1234"}}));
+    quitting.reset();
+    EXPECT_TRUE(saved().isEmpty());
 }
 
 TEST_F(Download, ANetworkChangeRestartsTheGetOnlyIfTheProbeSucceeds)

@@ -182,6 +182,53 @@ TEST_P(Install, HostileOrBrokenZipTouchesNothingOutsideAndGetsNoMarker)
     }
 }
 
+TEST_P(Install, OnlyTheLastRefusedPackStaysInTheTemporaryFolder)
+{
+    const QString temp = config->dataDir() + "/temp";
+    // As an earlier version left them: refused packs, an unfinished download and a folder.
+    writeFile(temp + "/old-1.zip", "refused");
+    writeFile(temp + "/old-2.zip.part", "unfinished");
+    writeFile(temp + "/folder/file", "");
+    for (int login = 1; login <= 3; ++login) {
+        SCOPED_TRACE(login);
+        const QString name = QString("media-v%1.zip").arg(login);
+        served = "<html>Please sign in to the Wi-Fi</html>" + name.toUtf8();
+        reports.clear();
+        queuePack("3", "https://school.test/" + name, "v2");
+        clock.advance(1min);
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports[0].result, InstallResult::UnzipError);
+        EXPECT_EQ(filesIn(temp), FileContents({{name, served}}));
+    }
+    EXPECT_EQ(install(makeZip({{"a.png", "a"}})), InstallResult::Complete);
+    EXPECT_TRUE(QDir(temp).isEmpty());
+}
+
+TEST_P(Install, TheLaunchLeavesOnlyTheLastWholeDownload)
+{
+    const QString temp = config->dataDir() + "/temp";
+    const auto writeAged = [&](const QString &name, int age) {
+        writeFile(temp + '/' + name, name.toUtf8());
+        QFile file(temp + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
+    };
+    writeAged("older.zip", 300);
+    writeAged("refused.zip", 200);
+    writeAged("killed.zip.part", 100);
+    writeAged(".older", 400);
+    writeFile(temp + "/folder/file", "");
+    DownloadZipManager::removeLeftovers();
+    EXPECT_EQ(filesIn(temp), FileContents({{"refused.zip", "refused.zip"}}));
+    EXPECT_EQ(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"refused.zip"});
+
+    QFile::remove(temp + "/refused.zip");
+    writeFile(temp + "/killed.zip.part", "unfinished");
+    DownloadZipManager::removeLeftovers();
+    EXPECT_TRUE(QDir(temp).isEmpty());
+    DownloadZipManager::removeLeftovers();
+}
+
 TEST_P(Install, ZipThatWouldFillTheDiskOrSharesBytesIsRefusedBeforeAnythingIsWritten)
 {
     const FileContents before{{"JSON/Grouping.json", "old"}, {"U1/old.png", "old"}};

@@ -32,6 +32,15 @@ struct Failure {
     std::optional<Reaction> reactionToAuth = std::nullopt;
 };
 
+/// An "OK" that is longer than any answer that the game reads, as a proxy gone wrong might send it.
+Fault oversized(bool announcesLength)
+{
+    static const QByteArray body = R"({"resp_code":"OK"})" + QByteArray(RESTfulService::LARGEST_ANSWER, ' ');
+    Fault fault = Fault::body(body);
+    fault.hidesLength = !announcesLength;
+    return fault;
+}
+
 std::vector<Failure> failures()
 {
     const Reaction network{{NET_FAILURE, NET_FAILURE, UPDATE_BROKEN, UPDATE_BROKEN}};
@@ -50,6 +59,8 @@ std::vector<Failure> failures()
         {"stalled body", Fault::stalledBody(), network},
         {"HTML page", Fault::htmlPage(500), network},
         {"refused connection", Fault::refusal(), network},
+        {"answer announced past the bound", oversized(true), network},
+        {"answer that grows past the bound", oversized(false), network},
     };
 }
 

@@ -104,14 +104,22 @@ TEST_F(InGameSyncTest, RewardIsClaimedOnceWhateverTheAcceptingAnswerBrings)
 {
     int pupils = 0;
     for (const QString code : {"OK", "NO DATA"}) {
-        for (const QJsonValue fields : json("[{}, {'resp_data':null}, {'resp_data':''}]").toArray()) {
+        for (const QJsonValue fields : json("[{}, {'resp_data':null}, {'resp_data':''}, {'resp_data':[]},"
+                                            " {'resp_data':'done'}, {'resp_data':7}, {'resp_data':[{'total_zt':9}]},"
+                                            " {'resp_data':{'total_zt':'many','session_zt':[]}}]")
+                                           .toArray()) {
             SCOPED_TRACE(code.toStdString() + PrintToString(fields));
             const Credentials pupil = enrol("pupil" + QString::number(++pupils));
             enterGame(pupil);
             for (int level = 1; level <= 3; ++level)
                 play(pupil, level);
+            const WeekTable before = weekTable(pupil);
             network.fail("FinishWeekly-POST", Fault::code(code, fields.toObject()));
             syncAfterLevel();
+            EXPECT_FALSE(popUps().contains(Shown::UPDATE_BROKEN)) << popUps();
+            // Coins that cannot be read stay as they were.
+            EXPECT_EQ(weekTable(pupil).total_zt, before.total_zt);
+            EXPECT_EQ(weekTable(pupil).session_zt, before.session_zt);
             closePopUps();
 
             play(pupil, 4);

@@ -135,6 +135,41 @@ TEST_F(RESTfulServiceTest, StatusAndBodyDecideTheOutcomeWithoutAResend)
     EXPECT_EQ(network.openTransfers(), 0);
 }
 
+TEST_F(RESTfulServiceTest, AnAnswerPastTheBoundEndsTheAttemptAtOnceWithoutReadingFurther)
+{
+    const QByteArray ok = R"({"resp_code":"OK"})";
+    const QByteArray largest = ok + QByteArray(RESTfulService::LARGEST_ANSWER - ok.size(), ' ');
+    const struct {
+        QByteArray body;
+        bool announcesLength;
+        RestStatus outcome;
+        /// After the send: the answer comes in 100 pieces, 10 ms apart.
+        Millis heardAfter;
+    } cases[] = {
+        {largest, true, Complete, 1000ms},
+        {largest, false, Complete, 1000ms},
+        {largest + ' ', true, StatusError, 10ms},
+        {largest + largest, false, StatusError, 500ms},
+    };
+    for (const RestCommand command : {Login, LevelOverviewGet, WeekTableGet}) {
+        for (int index = 0; const auto &expected : cases) {
+            SCOPED_TRACE(QString("command %1, case %2").arg(int(command)).arg(index++).toStdString());
+            network.setLink({.pieces = 100, .pieceTime = 10ms, .announcesLength = expected.announcesLength});
+            network.failNext(Fault::body(expected.body));
+            std::optional<Millis> heard;
+            client.addQueue({command, {"amy001", "apple123"}, "{}", [&](RestStatus status, const ServerAnswer &) {
+                                 outcomes.push_back(status);
+                                 heard = clock.elapsed() - network.requests().last().time;
+                             }});
+            outcomes.clear();
+            clock.advance(1min);
+            EXPECT_THAT(outcomes, ElementsAre(expected.outcome));
+            EXPECT_EQ(heard, expected.heardAfter);
+            EXPECT_EQ(network.openTransfers(), 0);
+        }
+    }
+}
+
 TEST_F(RESTfulServiceTest, OnlyAnAcceptedSignInGivesTheToken)
 {
     network.failNext(Fault::code("OK", {{"token", "first"}}));

@@ -24,8 +24,10 @@ void pourForEver(QTcpSocket *socket)
 
 } // namespace
 
-SchoolServer::SchoolServer(School school, QString recordsFile, quint16 port, bool endlessPacks)
-    : _school(std::move(school)), _recordsFile(std::move(recordsFile)), _endlessPacks(endlessPacks)
+SchoolServer::SchoolServer(School school, QString recordsFile, quint16 port, bool endlessPacks,
+                           Misbehaviour misbehaviour)
+    : _school(std::move(school)), _recordsFile(std::move(recordsFile)), _endlessPacks(endlessPacks),
+      _misbehaviour(std::move(misbehaviour))
 {
     loadRecords();
     // The school does its own routing.
@@ -60,6 +62,23 @@ bool SchoolServer::saveRecords()
     return true;
 }
 
+bool SchoolServer::misbehave(const QHttpServerRequest &request, const School::Response &response,
+                             QHttpServerResponder &responder) const
+{
+    const bool isAnswer = response.contentType.startsWith("application/json");
+    const auto &padding = _misbehaviour.paddedAnswers;
+    if (isAnswer && padding && padding->matches(request)) {
+        Misbehave::sendPadded(responder, response.status, response.contentType, response.body, padding->blanks);
+        return true;
+    }
+    const bool isPack = response.status == 200 && response.contentType == "application/zip";
+    if (isPack && _misbehaviour.packPace) {
+        Misbehave::sendAtPace(responder, response.contentType, response.body, *_misbehaviour.packPace);
+        return true;
+    }
+    return false;
+}
+
 void SchoolServer::serve(const QHttpServerRequest &request, QHttpServerResponder &responder)
 {
     using Method = QHttpServerRequest::Method;
@@ -78,6 +97,7 @@ void SchoolServer::serve(const QHttpServerRequest &request, QHttpServerResponder
         responder.writeBody(QByteArray());
         return pourForEver(responder.socket());
     }
+    if (request.method() != Method::Head && misbehave(request, response, responder)) return;
 
     responder.writeStatusLine(QHttpServerResponder::StatusCode(response.status));
     responder.writeHeaders(

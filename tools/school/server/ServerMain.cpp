@@ -23,12 +23,22 @@ int main(int argc, char **argv)
     const QCommandLineOption endless("endless-packs",
                                      "For trying a game's limits: every pack's body goes on for ever, as behind a "
                                      "proxy or captive portal gone wrong. The API is unchanged.");
+    const QCommandLineOption padded(
+        "padded-answers",
+        "For trying a game's limits: the answers to COMMAND (a resource such as Login, or a type such as "
+        "getWeekTable; every command of the API without it) carry COUNT blanks after their JSON, counted in their "
+        "length, or blanks for ever and no length.",
+        "[COMMAND=]COUNT|endless");
+    const QCommandLineOption pace("pack-pace",
+                                  "For trying a game's limits: every pack's body comes at this pace, under its "
+                                  "honest length, such as 1/3000 for a byte every three seconds.",
+                                  "BYTES/MILLISECONDS");
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "A stand-in for a school's server, on loopback only. Prints its base URL once it listens.");
     parser.addHelpOption();
-    parser.addOptions({settings, records, books, port, endless});
+    parser.addOptions({settings, records, books, port, endless, padded, pace});
     parser.process(application);
 
     try {
@@ -39,8 +49,12 @@ int main(int argc, char **argv)
                                         ? parser.value(records)
                                         : QFileInfo(parser.value(settings)).dir().filePath("records.json");
 
+        Misbehaviour misbehaviour;
+        if (parser.isSet(padded)) misbehaviour.paddedAnswers = Misbehaviour::Padding::parse(parser.value(padded));
+        if (parser.isSet(pace)) misbehaviour.packPace = Misbehaviour::Pace::parse(parser.value(pace));
+
         SchoolServer server(SchoolFiles::load(parser.value(settings), parser.value(books)), recordsFile, portNumber,
-                            parser.isSet(endless));
+                            parser.isSet(endless), misbehaviour);
         std::cout << server.apiUrl().toString().toStdString() << std::endl;
         return QCoreApplication::exec();
     } catch (const SetupError &error) {

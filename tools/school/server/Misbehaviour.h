@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+class QHttpServerRequest;
+class QHttpServerResponder;
+
+/// Ways in which the stand-in school goes wrong on purpose, to try a game's limits. Each is off unless set, and each
+/// leaves the school's rules as they are: only the way an answer travels changes.
+struct Misbehaviour {
+    /// Blanks after the JSON of the answers to one command, as a proxy or captive portal gone wrong might send.
+    struct Padding {
+        /// A resource such as "Login", or a `type` such as "getWeekTable"; empty for every command of the API.
+        QString command;
+        /// How many blanks, counted in the Content-Length; none for blanks without end, and no length.
+        std::optional<qint64> blanks;
+
+        /// Reads "[COMMAND=]COUNT" or "[COMMAND=]endless". Throws `SetupError`.
+        static Padding parse(const QString &text);
+        bool matches(const QHttpServerRequest &request) const;
+    };
+
+    /// A pack's body sent at this pace, under its honest length.
+    struct Pace {
+        qint64 bytes;
+        std::chrono::milliseconds interval;
+
+        /// Reads "BYTES/MILLISECONDS", such as "1/3000" for a byte every three seconds. Throws `SetupError`.
+        static Pace parse(const QString &text);
+    };
+
+    std::optional<Padding> paddedAnswers;
+    std::optional<Pace> packPace;
+};
+
+namespace Misbehave {
+
+/// Sends `body` and then the blanks. Returns at once; the socket takes the rest as the other end reads it.
+void sendPadded(QHttpServerResponder &responder, int status, const QByteArray &contentType, const QByteArray &body,
+                std::optional<qint64> blanks);
+/// Sends a 200 with `body` at the pace. Returns at once.
+void sendAtPace(QHttpServerResponder &responder, const QByteArray &contentType, const QByteArray &body,
+                Misbehaviour::Pace pace);
+
+} // namespace Misbehave
