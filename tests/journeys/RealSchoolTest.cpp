@@ -141,9 +141,12 @@ TEST_F(RealSchool, EndlessLogInAnswerEndsInTheNetworkNoticeWithFlatMemory)
     EXPECT_LT(peakGrowthOnLogInAnswersPaddedWith("endless"), MOST_AN_ANSWER_HOLDS);
 }
 
-TEST_F(RealSchool, PackThatTricklesEndsInTheNetworkNoticeWithinThreeMinutes)
+/// Paces of packs that trickle: bytes every so many milliseconds.
+class TricklingPack : public RealSchool, public testing::WithParamInterface<const char *> {};
+
+TEST_P(TricklingPack, EndsInTheNetworkNoticeWithinThreeMinutes)
 {
-    startSchool({"--pack-pace", "1/3000"});
+    startSchool({"--pack-pace", GetParam()});
     logInAndAcceptTheDownload();
     QElapsedTimer waited;
     waited.start();
@@ -152,6 +155,8 @@ TEST_F(RealSchool, PackThatTricklesEndsInTheNetworkNoticeWithinThreeMinutes)
     EXPECT_LT(waited.elapsed(), 180'000);
     EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(RealSchool, TricklingPack, testing::Values("1/3000", "1024/1000"));
 
 TEST_F(RealSchool, PackThatComesAtTwentyKibibytesASecondInstalls)
 {

@@ -12,10 +12,11 @@ namespace {
 constexpr Millis PROBE_TIMEOUT = 3s;
 constexpr Millis WAIT_AFTER_FAILED_PROBE = 5s;
 /// A GET is stalled after this long without a byte, or when its body grows by less than the floor over a window, as a
-/// body that trickles in does.
+/// body that trickles in does. The floor, about 2 KiB/s, is a tenth of the slowest link that a pack must still come
+/// over, and at it a pack of a few MB would take most of an hour.
 constexpr Millis STALL_TIMEOUT = 5s;
 constexpr Millis LOW_SPEED_WINDOW = 30s;
-constexpr qint64 LOW_SPEED_FLOOR = 1 << 10;
+constexpr qint64 LOW_SPEED_FLOOR = 64 << 10;
 /// The job gives up after this many stalls in a row: no GET between them got the floor further than any before it.
 constexpr int MAX_STALLS_IN_A_ROW = 4;
 constexpr int MAX_FAILED_PROBES = 3;

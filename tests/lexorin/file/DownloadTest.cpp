@@ -158,13 +158,17 @@ TEST_F(Download, RestartsThatGetFurtherAreNotHeldAgainstIt)
 
 TEST_F(Download, ABodyThatTricklesInEndsTheJobAfterFourStallsInARow)
 {
-    // A byte every 3 s, and so never 5 s without one, under the file's honest length.
-    body = QByteArray(1000, 't');
-    network.setLink({.pieces = 1000, .pieceTime = 3s});
-    EXPECT_EQ(fetch(), "a.zip failed");
-    EXPECT_THAT(network.commands(), ElementsAre(PROBE, GET, PROBE, GET, PROBE, GET, PROBE, GET));
-    EXPECT_EQ(took, 4 * 30s);
-    EXPECT_TRUE(saved().isEmpty());
+    // Never 5 s without a byte, under the file's honest length: a byte every 3 s, 100 bytes and 1 KiB a second.
+    for (const auto &[pieceBytes, pieceTime] : {std::pair{1, 3000ms}, {100, 1000ms}, {1 << 10, 1000ms}}) {
+        SCOPED_TRACE(pieceBytes);
+        constexpr int PIECES = 1000;
+        body = QByteArray(pieceBytes * PIECES, 't');
+        network.setLink({.pieces = PIECES, .pieceTime = pieceTime});
+        EXPECT_EQ(fetch(), "a.zip failed");
+        EXPECT_THAT(network.commands(), ElementsAre(PROBE, GET, PROBE, GET, PROBE, GET, PROBE, GET));
+        EXPECT_EQ(took, 4 * 30s);
+        EXPECT_TRUE(saved().isEmpty());
+    }
 }
 
 TEST_F(Download, AFileThatComesAtTwentyKibibytesASecondIsSaved)
@@ -180,7 +184,7 @@ TEST_F(Download, StallsThatEachGetFurtherAreNotHeldAgainstIt)
 {
     for (int attempt = 1; attempt <= 9; ++attempt)
         network.fail(
-            GET, {.delivery = Fault::Delivery::StalledBody, .reply = Reply{.body = QByteArray(attempt << 11, 'x')}});
+            GET, {.delivery = Fault::Delivery::StalledBody, .reply = Reply{.body = QByteArray(attempt << 17, 'x')}});
     EXPECT_EQ(fetch(), "a.zip saved");
 
     // A few bytes further each time is no progress.
