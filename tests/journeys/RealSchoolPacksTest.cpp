@@ -118,6 +118,7 @@ TEST_F(RealSchoolPacks, PicturesOfThirtyThousandPixelsASideLeaveTheMemoryAlone)
     logInToTheBookMenu();
 
     restartPeak();
+    const qint64 before = memoryFigure("VmRSS");
     tap("BTN-BOOK1");
     tap("level:0");
     await("picture");
@@ -125,7 +126,13 @@ TEST_F(RealSchoolPacks, PicturesOfThirtyThousandPixelsASideLeaveTheMemoryAlone)
     constexpr int QUIZ_MS = 20'000;
     QTest::qWait(QUIZ_MS);
     EXPECT_FALSE(await("picture").property("loaded").toBool());
+    // One such picture decoded would be 3.4 GiB; the quiz's own sheets and clips take the rest.
+    EXPECT_LT(memoryFigure("VmHWM") - before, 150 * MIB);
+    std::cout << "the quiz raised the peak by " << (memoryFigure("VmHWM") - before) / MIB << " MiB\n";
+#ifndef __SANITIZE_ADDRESS__
+    // The sanitizer's own bookkeeping would count too.
     EXPECT_LT(memoryFigure("VmHWM"), 300 * MIB);
+#endif
     report("a quiz of pictures of " + std::to_string(packed >> 10) + " KiB in the pack");
 }
 
