@@ -106,10 +106,7 @@ void LexorinApp::setInBackground(bool inBackground)
 template <class NextScreen>
 void LexorinApp::show(Handler handler)
 {
-    if (_screen) {
-        _screen->retire();
-        _shownSheets[_screen->metaObject()->className()] = AssetManager::sheetsInUse();
-    }
+    if (_screen) _shownSheets[_screen->metaObject()->className()] = AssetManager::sheetsInUse();
     Screen *last = std::exchange(_screen, new NextScreen(_main));
     _screen->setParent(this);
     connect(_screen, &Screen::data, this, handler);
@@ -120,6 +117,7 @@ void LexorinApp::show(Handler handler)
         last->destroy();
         last->deleteLater();
     });
+    if (last && !_screen->isShown()) last->retire();
 }
 
 void LexorinApp::controlLogin()

@@ -16,6 +16,8 @@ public:
     /// pictures which were let go is built off stage and put on top only once they are back, so that it is never
     /// seen half drawn.
     void open(Clock::Call shown = {});
+    /// Whether the view is on the stage, as it is once `open` has called `shown`.
+    bool isShown() const { return _view && !_whenShown; }
     /// Stops the screen from sending, and its view from taking touches, while it stays on the stage until the next
     /// screen is shown.
     void retire();
