@@ -11,8 +11,14 @@ void Screen::open(Clock::Call shown)
     _whenShown = std::make_shared<Clock::Call>(std::move(shown));
     AssetManager::afterRestoring(_whenShown, [this] {
         _view->show(Stage::Layer::Screens);
-        if (const Clock::Call shown = *std::exchange(_whenShown, {})) shown();
+        callWhenShown();
     });
+}
+
+void Screen::callWhenShown()
+{
+    if (!_whenShown) return;
+    if (const Clock::Call shown = *std::exchange(_whenShown, {})) shown();
 }
 
 void Screen::retire()
@@ -32,9 +38,7 @@ void Screen::destroy()
     _isInit = false;
     _view.reset();
     // What waited for the view to be shown, the closing of the screen before, must not wait for ever.
-    if (_whenShown) {
-        if (const Clock::Call shown = *std::exchange(_whenShown, {})) shown();
-    }
+    callWhenShown();
     disconnect(this, &Screen::data, nullptr, nullptr);
     tearDown();
 }

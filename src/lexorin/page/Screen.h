@@ -49,6 +49,8 @@ protected:
     virtual void tearDown() {}
 
 private:
+    void callWhenShown();
+
     std::optional<View> _view;
     /// Until the view is on the stage.
     std::shared_ptr<Clock::Call> _whenShown;

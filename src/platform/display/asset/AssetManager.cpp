@@ -266,6 +266,13 @@ bool inUse(const QImage &pixels)
     return !pixels.isNull() && !pixels.isDetached();
 }
 
+/// Whether a view or a worker holds one of the sheet's textures.
+template <class Sheet>
+bool isShown(const Sheet &sheet)
+{
+    return std::ranges::any_of(sheet.places, [](const auto &place) { return inUse(place->texture.pixels); });
+}
+
 } // namespace
 
 void AssetManager::letGoOfUnshown()
@@ -276,8 +283,7 @@ void AssetManager::letGoOfUnshown()
             if (sheet->source.keeping != Keeping::WhileShown || sheet->state != Sheet::State::Held ||
                 sheet->keepers > 0)
                 continue;
-            const auto shown = [](const auto &place) { return inUse(place->texture.pixels); };
-            if (std::ranges::any_of(sheet->places, shown)) continue;
+            if (isShown(*sheet)) continue;
             for (const std::shared_ptr<Place> &place : sheet->places)
                 place->texture.pixels = {};
             sheet->state = Sheet::State::LetGo;
@@ -292,9 +298,7 @@ AssetManager::Sheets AssetManager::sheetsInUse()
     Sheets used;
     for (const AssetManager *set : livingSets) {
         for (const std::shared_ptr<Sheet> &sheet : set->_sheets) {
-            const auto shown = [](const auto &place) { return inUse(place->texture.pixels); };
-            if (sheet->source.keeping == Keeping::WhileShown &&
-                (sheet->keepers > 0 || std::ranges::any_of(sheet->places, shown)))
+            if (sheet->source.keeping == Keeping::WhileShown && (sheet->keepers > 0 || isShown(*sheet)))
                 used.insert(sheet->source.path);
         }
     }
