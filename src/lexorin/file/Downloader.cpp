@@ -17,10 +17,10 @@ constexpr Millis WAIT_AFTER_FAILED_PROBE = 5s;
 constexpr Millis STALL_TIMEOUT = 5s;
 constexpr Millis LOW_SPEED_WINDOW = 30s;
 constexpr qint64 LOW_SPEED_FLOOR = 64 << 10;
-/// The job gives up after this many stalls in a row: no GET between them got the floor further than any before it.
-constexpr int MAX_STALLS_IN_A_ROW = 4;
+/// The job gives up after this many GETs in a row that ended, whatever ended them, without getting the floor further
+/// into the file than any GET before them.
+constexpr int MAX_FRUITLESS_ATTEMPTS = 4;
 constexpr int MAX_FAILED_PROBES = 3;
-constexpr int MAX_FRUITLESS_RESTARTS = 5;
 constexpr double CACHE_BUSTER_LIMIT = 9'999'999;
 
 /// Where the body grows until it is whole.
@@ -52,8 +52,7 @@ void Downloader::start(DownloadJob job)
     _job = std::move(job);
     _failedProbes = 0;
     _furthest = 0;
-    _attemptsLeft = 1 + MAX_FRUITLESS_RESTARTS;
-    _stalls = 0;
+    _fruitless = 0;
     _networkWatch = QObject::connect(&Http::instance(), &Http::networkChanged, [this] {
         Debug::trace(this, "network changed");
         probe();
@@ -82,12 +81,9 @@ void Downloader::onReachable()
 {
     stopTimers();
     _probe.reset();
-    _get.reset();
     _failedProbes = 0;
-    if (_attemptsLeft-- > 0)
-        get();
-    else
-        giveUp();
+    if (!endAttempt()) return giveUp();
+    get();
 }
 
 void Downloader::onUnreachable()
@@ -136,10 +132,7 @@ void Downloader::onProgress(qint64 received, qint64 total)
     if (total > _bodyLimit) return giveUp();
     restartStallTimer();
     _received = received;
-    if (received > _furthest) {
-        _furthest = received;
-        _attemptsLeft = MAX_FRUITLESS_RESTARTS;
-    }
+    _furthest = std::max(_furthest, received);
     if (_job.downloadPrecFunc) _job.downloadPrecFunc(_job, total > 0 ? std::min(1.0, double(received) / total) : 0);
 }
 
@@ -158,9 +151,6 @@ void Downloader::onWindowEnd()
 void Downloader::onStall()
 {
     Debug::trace(this, "stalled at", _received);
-    // A GET that got well beyond all before it has stalled for the first time in a row.
-    if (_received >= _furthestBefore + LOW_SPEED_FLOOR) _stalls = 0;
-    if (++_stalls == MAX_STALLS_IN_A_ROW) return giveUp();
     startOver();
 }
 
@@ -168,9 +158,17 @@ void Downloader::startOver()
 {
     Debug::trace(this, "retrying");
     stopTimers();
-    _lowSpeedTimer.stop();
-    _get.reset();
+    if (!endAttempt()) return giveUp();
     probe();
+}
+
+bool Downloader::endAttempt()
+{
+    if (!_get) return true;
+    _get.reset();
+    _lowSpeedTimer.stop();
+    _fruitless = _received >= _furthestBefore + LOW_SPEED_FLOOR ? 0 : _fruitless + 1;
+    return _fruitless < MAX_FRUITLESS_ATTEMPTS;
 }
 
 void Downloader::complete()

@@ -8,8 +8,8 @@
 #include <QFile>
 
 /// Fetches one file at a time. Each attempt asks whether the URL can be reached, then gets the whole file from its
-/// first byte; a stall, a failure or a change of network leads to another, until a few attempts in a row have stalled
-/// or failed without getting further. The body goes to disk as it arrives, beside the save file, which it becomes once
+/// first byte; a stall, a failure or a change of network leads to another, until a few attempts in a row have ended,
+/// however, without getting further. The body goes to disk as it arrives, beside the save file, which it becomes once
 /// whole. Needs `Http`, `Random` and `Device`.
 class Downloader {
 public:
@@ -38,6 +38,8 @@ private:
     void onWindowEnd();
     void onStall();
     void startOver();
+    /// Drops the current GET, if any, and counts it; false once too many in a row have got no further.
+    bool endAttempt();
     void complete();
     void giveUp();
     void restartStallTimer();
@@ -47,11 +49,9 @@ private:
     FinalFunc _callQueueFinal;
     DownloadJob _job;
     int _failedProbes = 0;
-    /// The most that any attempt has received, and how many more may be made without beating it.
+    /// The most that any GET has received, and how many GETs in a row have ended without getting further.
     qint64 _furthest = 0;
-    int _attemptsLeft = 0;
-    /// The stalls in a row.
-    int _stalls = 0;
+    int _fruitless = 0;
     /// What the current GET has received, the furthest that any before it had, and what it had received when its
     /// window of the low-speed check began.
     qint64 _received = 0;

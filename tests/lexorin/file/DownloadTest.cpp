@@ -91,8 +91,8 @@ TEST_F(Download, EveryLastingFaultEndsTheJobInTimeAndLeavesNoFile)
         Millis duration;
     } cases[] = {
         {PROBE, Fault::silence(), 3, 19s},   {PROBE, Fault::refusal(), 3, 10s},  {GET, Fault::silence(), 4, 20s},
-        {GET, Fault::stalledBody(), 4, 20s}, {GET, Fault::cutBody(), 6, 0s},     {GET, Fault::refusal(), 6, 0s},
-        {GET, Fault::htmlPage(404), 6, 0s},  {GET, Fault::htmlPage(500), 6, 0s},
+        {GET, Fault::stalledBody(), 4, 20s}, {GET, Fault::cutBody(), 4, 0s},     {GET, Fault::refusal(), 4, 0s},
+        {GET, Fault::htmlPage(404), 4, 0s},  {GET, Fault::htmlPage(500), 4, 0s},
     };
     for (int index = 0; const auto &expected : cases) {
         SCOPED_TRACE(index++);
@@ -148,14 +148,6 @@ TEST_F(Download, AReachableProbeForgivesTheFailedOnesBeforeIt)
     EXPECT_THAT(network.commands(), ElementsAre(PROBE, PROBE, PROBE, GET, PROBE, PROBE, PROBE, GET));
 }
 
-TEST_F(Download, RestartsThatGetFurtherAreNotHeldAgainstIt)
-{
-    for (int attempt = 1; attempt <= 9; ++attempt)
-        network.fail(GET, {.delivery = Fault::Delivery::CutBody, .reply = Reply{.body = QByteArray(2 * attempt, 'x')}});
-    EXPECT_EQ(fetch(), "a.zip saved");
-    EXPECT_EQ(readFile(folder.filePath("temp/a.zip")), body);
-}
-
 TEST_F(Download, ABodyThatTricklesInEndsTheJobAfterFourStallsInARow)
 {
     // Never 5 s without a byte, under the file's honest length: a byte every 3 s, 100 bytes and 1 KiB a second.
@@ -180,19 +172,33 @@ TEST_F(Download, AFileThatComesAtTwentyKibibytesASecondIsSaved)
     EXPECT_THAT(network.commands(), ElementsAre(PROBE, GET));
 }
 
-TEST_F(Download, StallsThatEachGetFurtherAreNotHeldAgainstIt)
+TEST_F(Download, AttemptsThatEachGetFurtherAreNotHeldAgainstItWhateverEndsThem)
 {
-    for (int attempt = 1; attempt <= 9; ++attempt)
-        network.fail(
-            GET, {.delivery = Fault::Delivery::StalledBody, .reply = Reply{.body = QByteArray(attempt << 17, 'x')}});
-    EXPECT_EQ(fetch(), "a.zip saved");
+    // Half of each body arrives: 64 KiB further each time, or a few bytes, which is no progress.
+    for (const auto delivery : {Fault::Delivery::StalledBody, Fault::Delivery::CutBody}) {
+        SCOPED_TRACE(int(delivery));
+        for (int attempt = 1; attempt <= 9; ++attempt)
+            network.fail(GET, {.delivery = delivery, .reply = Reply{.body = QByteArray(attempt << 17, 'x')}});
+        EXPECT_EQ(fetch(), "a.zip saved");
+        EXPECT_EQ(readFile(folder.filePath("temp/a.zip")), body);
 
-    // A few bytes further each time is no progress.
-    for (int attempt = 1; attempt <= 9; ++attempt)
-        network.fail(GET,
-                     {.delivery = Fault::Delivery::StalledBody, .reply = Reply{.body = QByteArray(2 * attempt, 'x')}});
-    EXPECT_EQ(fetch(), "a.zip failed");
-    EXPECT_EQ(network.requests(GET).size(), 4);
+        for (int attempt = 1; attempt <= 9; ++attempt)
+            network.fail(GET, {.delivery = delivery, .reply = Reply{.body = QByteArray(2 * attempt, 'x')}});
+        EXPECT_EQ(fetch(), "a.zip failed");
+        EXPECT_EQ(network.requests(GET).size(), 4);
+    }
+}
+
+TEST_F(Download, AnAttemptThatGotFurtherStartsTheRowOfFruitlessOnesAgainHoweverItEnded)
+{
+    const Fault shortStall{.delivery = Fault::Delivery::StalledBody, .reply = Reply{.body = "ab"}};
+    for (int stall = 0; stall < 3; ++stall)
+        network.fail(GET, shortStall);
+    network.fail(GET, {.delivery = Fault::Delivery::CutBody, .reply = Reply{.body = QByteArray(4 << 20, 'x')}});
+    for (int stall = 0; stall < 3; ++stall)
+        network.fail(GET, shortStall);
+    EXPECT_EQ(fetch(), "a.zip saved");
+    EXPECT_EQ(network.requests(GET).size(), 8);
 }
 
 TEST_F(Download, AJobUnderWayLeavesNothingWhenTheWorkerEnds)
