@@ -94,6 +94,23 @@ class Baker(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertRegex(result.stderr, r"\A\S*broken\.svg: error: .+\n\Z")
 
+    def test_a_name_that_two_sheets_give_is_refused(self):
+        descriptors = []
+        for family, names in (("A", ("one", "two")), ("B", ("three",)), ("C", ("four", "two"))):
+            self.output = self.folder / f"{family}.png"
+            self.textures(*(self.write(f"{family}/{name}.svg", document("")) for name in names))
+            descriptors.append(self.output.with_suffix(".xml"))
+        stamp = self.folder / "names.txt"
+        check = [sys.executable, "-B", BAKER / "check_names.py", stamp]
+
+        result = subprocess.run([*check, *descriptors[:2]], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(stamp.read_text().split(), ["one", "three", "two"])
+
+        result = subprocess.run([*check, *descriptors], capture_output=True, text=True)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertRegex(result.stderr, r'\A\S*C\.xml: error: "two" is also a texture of \S*A\.xml\n\Z')
+
     def test_figures_of_the_font_share_one_advance(self):
         metrics = 'data-characters="19" data-size="20" data-base="16" data-space="5" data-overlap="1"'
         glyph = '<rect x="7" width="{character}" height="9"/>'
