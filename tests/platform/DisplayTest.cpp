@@ -207,6 +207,67 @@ TEST_F(Display, KeptSheetsStayAndComeBackAndAFailedDecodingIsToldAndTriedAgain)
     AssetManager::setSheetReader(readSheet);
 }
 
+// The baker refuses a name that two sheets give; should one slip through, each sheet still keeps to its own pixels.
+TEST_F(Display, ASheetDecodedAgainFillsOnlyItsOwnPlaces)
+{
+    const QStringList sheets{writeAtlas("one", entry("run2", 4) + entry("mark1", 0)),
+                             writeAtlas("two", entry("run2", 0) + entry("mark2", 4), Qt::green, Qt::yellow)};
+    for (const QString &sheet : sheets)
+        assets.enqueue(sheet, 1, AssetManager::Keeping::WhileShown);
+    assets.loadQueue([](double) {});
+    clock.advance(0ms);
+    assets.releaseLoaded();
+    const QString owner = *AssetManager::sheetsOf("run2").begin();
+    const QColor ownColour = AssetManager::texture("run2").pixels.pixelColor(0, 0);
+    AssetManager::letGoOfUnshown();
+    ASSERT_EQ(AssetManager::heldBytes(), 0);
+
+    std::optional<AssetManager::Keep> other = AssetManager::keep({sheets[0] == owner ? sheets[1] : sheets[0]});
+    clock.advance(0ms);
+    EXPECT_TRUE(AssetManager::holds(sheets[0] == owner ? "mark2" : "mark1"));
+    EXPECT_FALSE(AssetManager::holds("run2")) << "the name's own sheet is still let go";
+    other.reset();
+    AssetManager::letGoOfUnshown();
+    EXPECT_EQ(AssetManager::heldBytes(), 0);
+    EXPECT_FALSE(AssetManager::holds("run2")) << "nothing is held that is not counted";
+
+    const AssetManager::Keep own = AssetManager::keep({owner});
+    clock.advance(0ms);
+    EXPECT_EQ(AssetManager::texture("run2").pixels.pixelColor(0, 0), ownColour);
+}
+
+// As when a card stops answering in the middle of a read.
+TEST_F(Display, ADecodingGivenUpOnHoldsNoLaterWaitBackAndItsPicturesComeWhenItEnds)
+{
+    assets.enqueue(writeAtlas("one", entry("run2", 4)), 1, AssetManager::Keeping::WhileShown);
+    assets.loadQueue([](double) {});
+    clock.advance(0ms);
+    assets.releaseLoaded();
+    AssetManager::letGoOfUnshown();
+
+    clock.holdBackgroundWork = true;
+    AssetManager::texture("run2");
+    bool first = false;
+    bool later = false;
+    const auto owner = std::make_shared<int>();
+    AssetManager::afterRestoring(owner, [&] { first = true; });
+    clock.advance(1h);
+    EXPECT_TRUE(AssetManager::isRestoring());
+    EXPECT_FALSE(first);
+
+    AssetManager::stopAwaitingRestores();
+    EXPECT_FALSE(AssetManager::isRestoring());
+    EXPECT_TRUE(first) << "nothing more is awaited";
+    AssetManager::afterRestoring(owner, [&] { later = true; });
+    EXPECT_TRUE(later) << "a later wait is not held back";
+
+    const QSignalSpy restored(&AssetManager::events(), &AssetSignals::restored);
+    clock.holdBackgroundWork = false;
+    clock.advance(0ms);
+    EXPECT_EQ(restored.size(), 1);
+    EXPECT_TRUE(AssetManager::holds("run2"));
+}
+
 TEST_F(Display, MissingOrDamagedFileEndsTheProgramAndIsNamed)
 {
     const auto failure = testing::ExitedWithCode(EXIT_FAILURE);

@@ -125,12 +125,9 @@ void AssetManager::add(const Queued &queued, const Loaded &loaded)
     sheet->source = queued;
     sheet->bytes = loaded.bytes;
     sheet->set = this;
-    QSet<const Place *> listed;
-    for (auto place = loaded.places.begin(); place != loaded.places.end(); ++place) {
+    sheet->places = loaded.places;
+    for (auto place = loaded.places.begin(); place != loaded.places.end(); ++place)
         _entries.insert(place.key(), {*place, sheet});
-        if (!listed.contains(place->get())) sheet->places.append(*place);
-        listed.insert(place->get());
-    }
     _sheets.append(sheet);
     if (queued.keeping == Keeping::WhileShown) {
         ++sheet->keepers;
@@ -138,29 +135,33 @@ void AssetManager::add(const Queued &queued, const Loaded &loaded)
     }
 }
 
-// The sheet is decoded whole, as at its first loading, and each of its places takes its pixels back.
+// The sheet is decoded whole, as at its first loading, and each of its own places takes its pixels back.
 void AssetManager::restore(const std::shared_ptr<Sheet> &sheet)
 {
     sheet->state = Sheet::State::Restoring;
-    auto task = _restorings.emplace(_restorings.end());
-    task->start([reader = sheetReader, source = sheet->source] { return read(source, reader); },
-                [this, sheet, task](const Loaded &loaded) {
-                    sheet->state = Sheet::State::LetGo;
-                    sheet->failed = !loaded.damaged.isEmpty();
-                    if (sheet->failed) {
-                        qWarning("lexorin: %s could not be decoded again", qUtf8Printable(loaded.damaged));
-                    } else {
-                        for (auto place = loaded.places.begin(); place != loaded.places.end(); ++place) {
-                            if (const auto entry = _entries.find(place.key()); entry != _entries.end())
-                                entry->place->texture.pixels = (*place)->texture.pixels;
-                        }
-                        sheet->state = Sheet::State::Held;
-                    }
-                    _restorings.erase(task);
-                    // Views are not told of a failure, lest each of them asks again at once, and again.
-                    if (!sheet->failed) emit events().restored();
-                    callWaitersIfRestored();
-                });
+    auto restoring = _restorings.emplace(_restorings.end());
+    restoring->task.start([reader = sheetReader, source = sheet->source] { return read(source, reader); },
+                          [this, sheet, restoring](const Loaded &loaded) {
+                              _restorings.erase(restoring);
+                              takeBack(*sheet, loaded);
+                          });
+}
+
+void AssetManager::takeBack(Sheet &sheet, const Loaded &loaded)
+{
+    sheet.failed = !loaded.damaged.isEmpty();
+    sheet.state = sheet.failed ? Sheet::State::LetGo : Sheet::State::Held;
+    if (sheet.failed) {
+        qWarning("lexorin: %s could not be decoded again", qUtf8Printable(loaded.damaged));
+    } else {
+        for (auto place = loaded.places.begin(); place != loaded.places.end(); ++place) {
+            if (const auto own = sheet.places.find(place.key()); own != sheet.places.end())
+                (*own)->texture.pixels = (*place)->texture.pixels;
+        }
+    }
+    // Views are not told of a failure, lest each of them asks again at once, and again.
+    if (!sheet.failed) emit events().restored();
+    callWaitersIfRestored();
 }
 
 void AssetManager::restoreIfLetGo(Sheet &sheet)
@@ -172,11 +173,23 @@ void AssetManager::restoreIfLetGo(Sheet &sheet)
 
 bool AssetManager::isRestoring()
 {
-    return std::ranges::any_of(livingSets, [](const AssetManager *set) { return !set->_restorings.empty(); });
+    return std::ranges::any_of(
+        livingSets, [](const AssetManager *set) { return std::ranges::any_of(set->_restorings, &Restoring::awaited); });
+}
+
+void AssetManager::stopAwaitingRestores()
+{
+    for (AssetManager *set : livingSets) {
+        for (Restoring &each : set->_restorings)
+            each.awaited = false;
+    }
+    callWaitersIfRestored();
 }
 
 void AssetManager::callWaitersIfRestored()
 {
+    // Those who gave up waiting are forgotten, lest a decoding that never ends gathers them.
+    std::erase_if(restoreWaiters, [](const auto &waiter) { return waiter.first.expired(); });
     if (isRestoring()) return;
     for (auto &[owner, ready] : std::exchange(restoreWaiters, {})) {
         if (!owner.expired()) ready();
@@ -284,7 +297,7 @@ void AssetManager::letGoOfUnshown()
                 sheet->keepers > 0)
                 continue;
             if (isShown(*sheet)) continue;
-            for (const std::shared_ptr<Place> &place : sheet->places)
+            for (const std::shared_ptr<Place> &place : std::as_const(sheet->places))
                 place->texture.pixels = {};
             sheet->state = Sheet::State::LetGo;
             letGo = true;

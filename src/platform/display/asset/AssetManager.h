@@ -91,10 +91,15 @@ public:
     static Sheets sheetsOf(const QString &prefix);
     /// Keeps those sheets in memory while the result lives, decoding again the ones that were let go.
     static Keep keep(const Sheets &sheets);
-    /// Whether a sheet is being decoded again.
+    /// Whether a sheet is being decoded again that no one has given up waiting for.
     static bool isRestoring();
     /// Calls `ready` once no sheet is being decoded again, at once if none is; not at all once `owner` has expired.
+    /// Whoever waits sets a bound of their own, for a decoding that never ends.
     static void afterRestoring(const std::weak_ptr<void> &owner, Clock::Call ready);
+    /// For a waiter that has waited past its bound: the sheets being decoded now no longer count as such, so that a
+    /// file that does not answer, as on a card that hangs, holds no later wait back. Their pixels still come in when
+    /// they are ready.
+    static void stopAwaitingRestores();
     static AssetSignals &events();
 
     /// For a process that starts the game many times and wants to decode each sheet only once.
@@ -128,7 +133,8 @@ private:
         enum class State { Held, LetGo, Restoring };
 
         Queued source;
-        QList<std::shared_ptr<Place>> places;
+        /// Its own places by name, whatever another sheet calls its own.
+        Places places;
         qsizetype bytes = 0;
         State state = State::Held;
         bool failed = false;
@@ -150,12 +156,19 @@ private:
     static void callWaitersIfRestored();
     void add(const Queued &queued, const Loaded &loaded);
     void restore(const std::shared_ptr<Sheet> &sheet);
+    static void takeBack(Sheet &sheet, const Loaded &loaded);
     void releaseSheets();
+
+    /// A sheet being decoded again, and whether anyone still waits for it.
+    struct Restoring {
+        BackgroundTask task;
+        bool awaited = true;
+    };
 
     QList<Queued> _queue;
     std::list<BackgroundTask> _decodings;
     qsizetype _decoded = 0;
-    std::list<BackgroundTask> _restorings;
+    std::list<Restoring> _restorings;
     QMap<QString, Entry> _entries;
     QList<std::shared_ptr<Sheet>> _sheets;
     /// Those held since their loading.
