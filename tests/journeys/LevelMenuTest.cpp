@@ -150,7 +150,7 @@ TEST_F(LevelGrid, ReturnBeforeThePicturesAreBackShowsTheGridOnlyWhenWhole)
     clock.holdBackgroundWork = true;
     finishQuiz(AllWrong);
     closeResult();
-    wait(1s);
+    wait(900ms);
     EXPECT_EQ(screen(), "Evaluation");
     EXPECT_FALSE(AssetManager::holds("BTN-LEVEL1-1-0"));
 
@@ -159,4 +159,66 @@ TEST_F(LevelGrid, ReturnBeforeThePicturesAreBackShowsTheGridOnlyWhenWhole)
     EXPECT_EQ(screen(), "LevelMenu");
     EXPECT_EQ(property("level:0", "normalSkin"), "BTN-LEVEL1-1-0");
     EXPECT_EQ(Player::look(), grid);
+}
+
+// Pictures whose file does not answer, as on a card that hangs, keep the quiz up for about a second only: then the
+// grid is shown with what it has and takes taps, and the pictures come in when they are ready.
+TEST_F(LevelGrid, PicturesThatDoNotComeHoldTheGridBackForASecondOnly)
+{
+    logIn(amy);
+    tap("BTN-BOOK1");
+    waitUntilIdle();
+    const QImage grid = Player::look();
+
+    openLevel(1);
+    ASSERT_TRUE(waitForQuestion());
+    Player::look();
+    QCoreApplication::processEvents();
+    clock.holdBackgroundWork = true;
+    finishQuiz(AllWrong);
+    closeResult();
+    wait(999ms);
+    EXPECT_EQ(screen(), "Evaluation");
+    wait(1ms);
+    EXPECT_EQ(screen(), "LevelMenu");
+    EXPECT_FALSE(AssetManager::holds("BTN-LEVEL1-1-0"));
+    EXPECT_NE(Player::look(), grid);
+
+    tap("BTN-BACK");
+    EXPECT_EQ(screen(), "BookMenu") << "a later screen does not wait for the same pictures";
+    tap("BTN-BOOK1");
+    EXPECT_EQ(screen(), "LevelMenu");
+    clock.holdBackgroundWork = false;
+    wait(0ms);
+    EXPECT_EQ(Player::look(), grid);
+}
+
+// A screen is built off stage while any sheet is being decoded again. A quiz built so counts no time of the pupil's
+// before it is seen.
+TEST_F(LevelGrid, AQuizBuiltOffStageStartsItsCountdownWhenItIsSeen)
+{
+    logIn(amy);
+    tap("BTN-BOOK1");
+    waitUntilIdle();
+    Player::look();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(AssetManager::holds("BG-SCHEDULE"));
+
+    tap("level:0");
+    wait(1099ms);
+    ASSERT_EQ(property("ProgressBox", "background"), "ReadyGo");
+    clock.holdBackgroundWork = true;
+    AssetManager::texture("BG-SCHEDULE");
+    wait(801ms);
+    EXPECT_EQ(screen(), "LevelMenu");
+    EXPECT_FALSE(speaker.started().contains("countdown"));
+
+    clock.holdBackgroundWork = false;
+    wait(0ms);
+    EXPECT_EQ(screen(), "Evaluation");
+    EXPECT_THAT(speaker.playing(), ElementsAre("countdown"));
+    wait(500ms);
+    EXPECT_EQ(property("countdown", "frame"), 0);
+    wait(3s);
+    EXPECT_EQ(property("countdown", "frame"), 3);
 }

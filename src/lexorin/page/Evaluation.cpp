@@ -37,11 +37,19 @@ void Evaluation::refresh()
     _questionInfoSetting = readQuestionInfoSetting(store.preference().account, store.currentAccount().selectedBookID,
                                                    learnData.openLevel.value_or(0), book);
     _questionSet = buildQuestionSet(_questionInfoSetting, book, learnData.wrongwords, Random::instance());
+}
 
+void Evaluation::begin()
+{
     if (_questionSet.isEmpty())
         _givingUp.start(GIVE_UP_DELAY, [this] { leave(); });
     else
         _countdown.start();
+    // A quiz that was paused before it could be seen starts held.
+    if (_isPause) {
+        _givingUp.hold();
+        _countdown.pause();
+    }
 }
 
 QString Evaluation::indicator() const

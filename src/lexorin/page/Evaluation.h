@@ -43,6 +43,7 @@ public slots:
 
 private:
     void refresh() override;
+    void begin() override;
     void beginQuestions();
     void nextQuestion();
     void startTimerIfOpen();

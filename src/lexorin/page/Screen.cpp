@@ -9,10 +9,20 @@ void Screen::open(Clock::Call shown)
                   QVariantMap{{"objectName", metaObject()->className()}, {"screen", QVariant::fromValue(this)}});
     _view->show(Stage::Layer::Backstage);
     _whenShown = std::make_shared<Clock::Call>(std::move(shown));
-    AssetManager::afterRestoring(_whenShown, [this] {
-        _view->show(Stage::Layer::Screens);
-        callWhenShown();
+    _patience.start(LONGEST_WAIT_FOR_PICTURES, [this] {
+        AssetManager::stopAwaitingRestores();
+        putOnStage();
     });
+    AssetManager::afterRestoring(_whenShown, [this] { putOnStage(); });
+}
+
+void Screen::putOnStage()
+{
+    if (!_whenShown) return;
+    _patience.stop();
+    _view->show(Stage::Layer::Screens);
+    begin();
+    callWhenShown();
 }
 
 void Screen::callWhenShown()
@@ -37,6 +47,7 @@ void Screen::destroy()
     if (std::exchange(_isDestroy, true)) return;
     _isInit = false;
     _view.reset();
+    _patience.stop();
     // What waited for the view to be shown, the closing of the screen before, must not wait for ever.
     callWhenShown();
     disconnect(this, &Screen::data, nullptr, nullptr);

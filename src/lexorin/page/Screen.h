@@ -2,6 +2,7 @@
 
 #include "lexorin/page/ScreenAction.h"
 #include "platform/clock/Clock.h"
+#include "platform/clock/Timer.h"
 #include "platform/display/View.h"
 
 class AssetHolder;
@@ -12,9 +13,9 @@ class Screen : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
 public:
-    /// Runs the screen and puts its view on top of the other screens, then calls `shown`. A view that asks for
-    /// pictures which were let go is built off stage and put on top only once they are back, so that it is never
-    /// seen half drawn.
+    /// Runs the screen and puts its view on top of the other screens, then begins it and calls `shown`. A view that
+    /// asks for pictures which were let go is built off stage and put on top only once they are back, so that it is
+    /// seen whole; after `LONGEST_WAIT_FOR_PICTURES` it is put on top with what it has, and the rest comes in later.
     void open(Clock::Call shown = {});
     /// Whether the view is on the stage, as it is once `open` has called `shown`.
     bool isShown() const { return _view && !_whenShown; }
@@ -44,16 +45,23 @@ protected:
 
     /// What `run` does while the screen lives.
     virtual void refresh() = 0;
+    /// What starts only once the pupil sees the screen: the clocks that count the pupil's time.
+    virtual void begin() {}
     virtual QString viewName() const { return metaObject()->className(); }
     /// Stops whatever would outlast `destroy`: timers, sounds, borrowed clips, pop-ups of its own.
     virtual void tearDown() {}
 
 private:
+    /// About the longest that a child waits for a tap to answer before tapping again.
+    static constexpr Millis LONGEST_WAIT_FOR_PICTURES = 1s;
+
+    void putOnStage();
     void callWhenShown();
 
     std::optional<View> _view;
     /// Until the view is on the stage.
     std::shared_ptr<Clock::Call> _whenShown;
+    Timer _patience;
     bool _isInit = true;
     bool _isDestroy = false;
 };
