@@ -216,8 +216,8 @@ std::optional<std::vector<Checked>> recordsOf(QFile &file, const Directory &dire
     return entries;
 }
 
-/// The entries of the directory that the end of the file points to, in its order, when every entry has bytes of its
-/// own, all before the central directory, and its own header agrees with the directory.
+/// The entries of the directory of the last end record, in its order, when every entry has bytes of its own, all
+/// before the central directory, and its own header agrees with the directory.
 std::optional<std::vector<Checked>> entriesLaidOutApart(const QString &path)
 {
     QFile file(path);
@@ -236,7 +236,9 @@ std::optional<std::vector<Checked>> entriesLaidOutApart(const QString &path)
     return entries;
 }
 
-/// Whether the library's view of an entry is the entry that was checked, in all that decides what it unzips.
+/// Whether the library's view of an entry is the entry that was checked: its name, its method, both sizes and the
+/// checksum of what it unzips. The library tells no entry's place, but one that it read from another place would still
+/// unzip no more than the checked sizes, and only to the checked checksum.
 bool isChecked(const zip_stat_t &facts, const Checked &entry)
 {
     constexpr zip_uint64_t NEEDED =
