@@ -90,19 +90,22 @@ class RealSchoolLayouts : public RealSchoolPacks, public testing::WithParamInter
 
 TEST_P(RealSchoolLayouts, PackZippedByAnOrdinaryArchiverInstalls)
 {
-    for (const char *pack : {"Book1-tables.zip", "Book1-media.zip"})
-        servePack(pack, zipLaidOut(GetParam(), entriesOf(samplePack(pack))));
+    // With a picture that a teacher named in Chinese beside the book's own.
+    auto media = entriesOf(samplePack("Book1-media.zip"));
+    media.append({"U1/png/小貓.png", onePng(8, 8)});
+    servePack("Book1-tables.zip", zipLaidOut(GetParam(), entriesOf(samplePack("Book1-tables.zip"))));
+    servePack("Book1-media.zip", zipLaidOut(GetParam(), media));
     logInToTheBookMenu();
 
     EXPECT_EQ(SOManager::instance().book(1).levelSize, 18);
-    for (const auto &[name, content] : entriesOf(samplePack("Book1-media.zip")))
+    for (const auto &[name, content] : media)
         EXPECT_TRUE(name.endsWith('/') || QFileInfo(dataDir() + "/Book1/" + name).size() == content.size()) << name;
     report("layout " + std::to_string(int(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Archivers, RealSchoolLayouts,
                          testing::Values(ZipLayout::SizesAfterData, ZipLayout::CompressedSizeAfterData,
-                                         ZipLayout::Zip64Everywhere));
+                                         ZipLayout::Zip64Everywhere, ZipLayout::CodePageNamesWithUnicodePaths));
 
 TEST_F(RealSchoolPacks, PicturesOfThirtyThousandPixelsASideLeaveTheMemoryAlone)
 {

@@ -49,6 +49,8 @@ TEST_F(Zip, RefusesEntriesThatShareBytesOrRunIntoTheDirectory)
     const QByteArray apart = zipBytes({{"a", "first"}, {"b", "second"}});
     ASSERT_TRUE(open(apart));
     EXPECT_FALSE(open(overlappingZip({"a", "b", "c"}, "shared")));
+    // Entries that share their bytes in a directory before the one that lays them apart, which a reader may take.
+    EXPECT_FALSE(open(twoDirectoriesZip({"a", "b", "c"}, 1 << 20)));
 
     // The first entry claims to run into the second one's header, which moves along; its own header agrees.
     QByteArray intoNext = apart;
@@ -62,8 +64,8 @@ TEST_F(Zip, ReadsTheLayoutsOfOrdinaryArchivers)
 {
     const QByteArray picture(5000, 'p');
     const QList<std::pair<QString, QByteArray>> entries{{"U1/", {}}, {"U1/png/", {}}, {"U1/png/貓.png", picture}};
-    for (const ZipLayout layout :
-         {ZipLayout::SizesAfterData, ZipLayout::CompressedSizeAfterData, ZipLayout::Zip64Everywhere}) {
+    for (const ZipLayout layout : {ZipLayout::SizesAfterData, ZipLayout::CompressedSizeAfterData,
+                                   ZipLayout::Zip64Everywhere, ZipLayout::CodePageNamesWithUnicodePaths}) {
         const auto zip = open(zipLaidOut(layout, entries));
         EXPECT_TRUE(zip) << int(layout);
         if (!zip) continue;

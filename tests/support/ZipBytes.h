@@ -24,7 +24,16 @@ enum class ZipLayout {
     /// Zip64 sizes in every header, and a folder's header needs another version than its record says: Info-ZIP's
     /// "zip -fz".
     Zip64Everywhere,
+    /// Names in the Big5 code page, and for each name that is not plain ASCII a Unicode Path field that gives its
+    /// UTF-8: archivers on a Traditional-Chinese Windows.
+    CodePageNamesWithUnicodePaths,
 };
 
 /// A zip of these names and contents laid out the way `layout` says, files deflated and folders stored.
 QByteArray zipLaidOut(ZipLayout layout, const QList<std::pair<QString, QByteArray>> &entries);
+
+/// Two directories of the same entries, in the same order, each entry with its sizes after its data. The last one,
+/// whose end record ends the file, lays the entries apart. The first, whose end record comes before it, lets every
+/// entry run over those after it to the end of a tail of `tailSize` bytes, so that a reader that takes it unzips
+/// about `tailSize` bytes for each entry.
+QByteArray twoDirectoriesZip(const QStringList &names, qint64 tailSize);

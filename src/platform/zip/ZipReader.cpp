@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <vector>
@@ -55,12 +57,16 @@ QByteArray readAt(QFile &file, qint64 offset, qint64 count)
                : QByteArray();
 }
 
-/// Bytes of the file from the start of each entry's own header to the end of its data, and the entry's name as the
-/// directory gives it.
-struct Span {
+/// An entry as the checked directory gives it, and the bytes of the file from the start of its own header to the end
+/// of its data.
+struct Checked {
+    QByteArray name;
+    quint16 method;
+    quint32 checksum;
+    quint64 compressed;
+    quint64 uncompressed;
     quint64 begin;
     quint64 end;
-    QByteArray name;
 };
 
 /// Where the central directory lies and how many entries it holds, from the end records.
@@ -93,6 +99,14 @@ std::optional<Directory> findDirectory(QFile &file)
     return Directory{end64.at<quint64>(48), end64.at<quint64>(40), end64.at<quint64>(32)};
 }
 
+/// Where the data of the first extra field of this id lies among the fields from `extraAt`, and how long it is.
+std::optional<std::pair<qint64, qint64>> extraField(const Record &record, qint64 extraAt, qint64 extraSize, quint16 id)
+{
+    for (qint64 field = extraAt; field + 4 <= extraAt + extraSize; field += 4 + qint64(record.at<quint16>(field + 2)))
+        if (record.at<quint16>(field) == id) return std::pair{field + 4, qint64(record.at<quint16>(field + 2))};
+    return std::nullopt;
+}
+
 /// The sizes of an entry, as its directory record or its own header gives them.
 struct Sizes {
     quint64 compressed;
@@ -105,32 +119,55 @@ struct Sizes {
 void readZip64Sizes(const Record &record, qint64 extraAt, qint64 extraSize, bool listsBoth, Sizes &sizes,
                     quint64 *offset = nullptr)
 {
-    for (qint64 field = extraAt; field + 4 <= extraAt + extraSize; field += 4 + qint64(record.at<quint16>(field + 2))) {
-        if (record.at<quint16>(field) != ZIP64_FIELDS) continue;
-        qint64 value = field + 4;
-        const bool hasUncompressed = listsBoth || sizes.uncompressed == MARK_32;
-        const bool hasCompressed = listsBoth || sizes.compressed == MARK_32;
-        if (hasUncompressed) {
-            if (sizes.uncompressed == MARK_32) sizes.uncompressed = record.at<quint64>(value);
-            value += 8;
-        }
-        if (hasCompressed) {
-            if (sizes.compressed == MARK_32) sizes.compressed = record.at<quint64>(value);
-            value += 8;
-        }
-        if (offset && *offset == MARK_32) *offset = record.at<quint64>(value);
-        return;
+    const auto field = extraField(record, extraAt, extraSize, ZIP64_FIELDS);
+    if (!field) return;
+    qint64 value = field->first;
+    const bool hasUncompressed = listsBoth || sizes.uncompressed == MARK_32;
+    const bool hasCompressed = listsBoth || sizes.compressed == MARK_32;
+    if (hasUncompressed) {
+        if (sizes.uncompressed == MARK_32) sizes.uncompressed = record.at<quint64>(value);
+        value += 8;
     }
+    if (hasCompressed) {
+        if (sizes.compressed == MARK_32) sizes.compressed = record.at<quint64>(value);
+        value += 8;
+    }
+    if (offset && *offset == MARK_32) *offset = record.at<quint64>(value);
 }
 
-/// Whether an entry's own header agrees with its directory record in what the reading relies on: the name, the
-/// method and the sizes that the header gives. Archivers that write the sizes after the data (flag bit 3) leave them,
-/// and the checksum, zero in the header; other fields, such as the version needed, may differ.
-bool agrees(const Record &local, const QByteArray &localName, const Record &records, qint64 at, const QByteArray &name,
-            const Sizes &sizes)
+quint32 checksumOf(const QByteArray &bytes)
+{
+    return quint32(crc32_z(0, reinterpret_cast<const Bytef *>(bytes.constData()), size_t(bytes.size())));
+}
+
+/// The name that a record gives its entry. Archivers that store names in a code page, as those on a
+/// Traditional-Chinese Windows do in Big5, add a Unicode Path field: the name's UTF-8 and the checksum of the stored
+/// bytes. The field names the entry while that checksum holds, so that a tool that renamed the entry without knowing
+/// the field leaves no stale name behind.
+QByteArray nameIn(const Record &record, qint64 extraAt, qint64 extraSize, const QByteArray &stored)
+{
+    constexpr quint16 UNICODE_PATH = 0x7075;
+    constexpr quint64 VERSION = 1;
+    constexpr qint64 HEAD_SIZE = 5;
+
+    const auto field = extraField(record, extraAt, extraSize, UNICODE_PATH);
+    if (!field || field->second < HEAD_SIZE || record.at<quint8>(field->first) != VERSION ||
+        record.at<quint32>(field->first + 1) != checksumOf(stored))
+        return stored;
+    const QByteArray utf8 = record.mid(field->first + HEAD_SIZE, field->second - HEAD_SIZE);
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    const QString text = fromUtf8(utf8);
+    return text.isEmpty() || fromUtf8.hasError() ? stored : utf8;
+}
+
+/// Whether an entry's own header agrees with its directory record in what the reading relies on: the stored name,
+/// the method and the sizes that the header gives. Archivers that write the sizes after the data (flag bit 3) leave
+/// them, and the checksum, zero in the header; other fields, such as the version needed, may differ.
+bool agrees(const Record &local, const QByteArray &localName, const Record &records, qint64 at,
+            const QByteArray &storedName, const Sizes &sizes)
 {
     constexpr quint16 SIZES_AFTER_DATA = 0x0008;
-    if (localName != name || local.at<quint16>(8) != records.at<quint16>(at + 10)) return false;
+    if (localName != storedName || local.at<quint16>(8) != records.at<quint16>(at + 10)) return false;
 
     Sizes own{local.at<quint32>(18), local.at<quint32>(22)};
     readZip64Sizes(local, 30 + localName.size(), qint64(local.at<quint16>(28)), true, own);
@@ -141,24 +178,23 @@ bool agrees(const Record &local, const QByteArray &localName, const Record &reco
     return matches(own.compressed, sizes.compressed) && matches(own.uncompressed, sizes.uncompressed);
 }
 
-/// Where each entry of the central directory lies, in its order; nothing when an entry's own header disagrees with
-/// its record.
-std::optional<std::vector<Span>> spansOf(QFile &file, const Directory &directory)
+/// The entries of the central directory, in its order; nothing when an entry's own header disagrees with its record.
+std::optional<std::vector<Checked>> recordsOf(QFile &file, const Directory &directory)
 {
     constexpr qint64 RECORD_SIZE = 46, LOCAL_HEADER_SIZE = 30;
 
     if (directory.size > quint64(file.size())) return std::nullopt;
     const Record records(readAt(file, qint64(directory.offset), qint64(directory.size)));
-    std::vector<Span> spans;
-    for (qint64 at = 0; quint64(spans.size()) < directory.count;) {
+    std::vector<Checked> entries;
+    for (qint64 at = 0; quint64(entries.size()) < directory.count;) {
         if (records.mid(at, 4) != "PK\1\2" || !records.has(at, RECORD_SIZE)) return std::nullopt;
         Sizes sizes{records.at<quint32>(at + 20), records.at<quint32>(at + 24)};
         quint64 offset = records.at<quint32>(at + 42);
         const qint64 nameSize = qint64(records.at<quint16>(at + 28));
         const qint64 extraSize = qint64(records.at<quint16>(at + 30));
         const qint64 commentSize = qint64(records.at<quint16>(at + 32));
-        const QByteArray name = records.mid(at + RECORD_SIZE, nameSize);
-        if (name.size() != nameSize) return std::nullopt;
+        const QByteArray storedName = records.mid(at + RECORD_SIZE, nameSize);
+        if (storedName.size() != nameSize) return std::nullopt;
         readZip64Sizes(records, at + RECORD_SIZE + nameSize, extraSize, false, sizes, &offset);
 
         const Record head(readAt(file, qint64(offset), LOCAL_HEADER_SIZE));
@@ -167,35 +203,49 @@ std::optional<std::vector<Span>> spansOf(QFile &file, const Directory &directory
         const qint64 localExtraSize = qint64(head.at<quint16>(28));
         const Record local(readAt(file, qint64(offset), LOCAL_HEADER_SIZE + localNameSize + localExtraSize));
         if (local.size() != LOCAL_HEADER_SIZE + localNameSize + localExtraSize ||
-            !agrees(local, local.mid(LOCAL_HEADER_SIZE, localNameSize), records, at, name, sizes))
+            !agrees(local, local.mid(LOCAL_HEADER_SIZE, localNameSize), records, at, storedName, sizes))
             return std::nullopt;
 
         const quint64 dataStart = offset + quint64(local.size());
         if (sizes.compressed > quint64(file.size()) || dataStart + sizes.compressed < dataStart) return std::nullopt;
-        spans.push_back({offset, dataStart + sizes.compressed, name});
+        entries.push_back({nameIn(records, at + RECORD_SIZE + nameSize, extraSize, storedName),
+                           quint16(records.at<quint16>(at + 10)), quint32(records.at<quint32>(at + 16)),
+                           sizes.compressed, sizes.uncompressed, offset, dataStart + sizes.compressed});
         at += RECORD_SIZE + nameSize + extraSize + commentSize;
     }
-    return spans;
+    return entries;
 }
 
-/// The entries' names, in the directory's order, when every entry has bytes of its own, all before the central
-/// directory, and its own header agrees with the directory.
-std::optional<QList<QByteArray>> namesLaidOutApart(const QString &path)
+/// The entries of the directory of the last end record, in its order, when every entry has bytes of its own, all
+/// before the central directory, and its own header agrees with the directory.
+std::optional<std::vector<Checked>> entriesLaidOutApart(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const auto directory = findDirectory(file);
-    auto spans = directory ? spansOf(file, *directory) : std::nullopt;
-    if (!spans) return std::nullopt;
+    const auto entries = directory ? recordsOf(file, *directory) : std::nullopt;
+    if (!entries) return std::nullopt;
 
-    QList<QByteArray> names;
-    for (const Span &span : *spans)
-        names << span.name;
-    std::ranges::sort(*spans, {}, &Span::begin);
-    for (std::size_t index = 1; index < spans->size(); ++index)
-        if ((*spans)[index].begin < (*spans)[index - 1].end) return std::nullopt;
-    if (!spans->empty() && spans->back().end > directory->offset) return std::nullopt;
-    return names;
+    std::vector<const Checked *> byPlace;
+    for (const Checked &entry : *entries)
+        byPlace.push_back(&entry);
+    std::ranges::sort(byPlace, {}, &Checked::begin);
+    for (std::size_t index = 1; index < byPlace.size(); ++index)
+        if (byPlace[index]->begin < byPlace[index - 1]->end) return std::nullopt;
+    if (!byPlace.empty() && byPlace.back()->end > directory->offset) return std::nullopt;
+    return entries;
+}
+
+/// Whether the library's view of an entry is the entry that was checked: its name, its method, both sizes and the
+/// checksum of what it unzips. The library tells no entry's place, but one that it read from another place would still
+/// unzip no more than the checked sizes, and only to the checked checksum.
+bool isChecked(const zip_stat_t &facts, const Checked &entry)
+{
+    constexpr zip_uint64_t NEEDED =
+        ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
+    return (facts.valid & NEEDED) == NEEDED && QByteArray(facts.name) == entry.name &&
+           facts.comp_method == entry.method && facts.comp_size == entry.compressed &&
+           facts.size == entry.uncompressed && facts.crc == entry.checksum;
 }
 
 } // namespace
@@ -214,16 +264,19 @@ std::optional<ZipReader> ZipReader::open(const QString &path)
     zip_t *archive = reader._archive.get();
     if (!archive) return std::nullopt;
 
-    // The names show that the library reads the directory that was checked.
-    const auto names = namesLaidOutApart(path);
+    // A zip may hold several directories, and the library need not read the one that was checked: of several, it
+    // prefers the one whose entries span the most bytes. So every entry as the library reads it, whose name and size
+    // the game uses and by which the library unzips, must be the entry that was checked, or what is unzipped would
+    // not be what was checked. Where a Unicode Path field names an entry, the library gives that name even when
+    // asked for the raw one, and so does the checked entry.
+    const auto checked = entriesLaidOutApart(path);
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    if (!names || names->size() != count) return std::nullopt;
+    if (!checked || qint64(checked->size()) != count) return std::nullopt;
     for (zip_int64_t index = 0; index < count; ++index) {
-        const char *rawName = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
-        if (!rawName || QByteArray(rawName) != names->at(index)) return std::nullopt;
-        const char *utf8Name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
         zip_stat_t facts;
-        if (!utf8Name || zip_stat_index(archive, index, 0, &facts) != 0 || !(facts.valid & ZIP_STAT_SIZE) ||
+        const char *utf8Name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
+        if (!utf8Name || zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &facts) != 0 ||
+            !isChecked(facts, (*checked)[std::size_t(index)]) ||
             facts.size > quint64(std::numeric_limits<qint64>::max()))
             return std::nullopt;
         // Some Windows archivers write their own separator.

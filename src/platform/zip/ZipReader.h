@@ -22,8 +22,9 @@ struct ZipEntry {
 /// Reads a zip file. One thread at a time may use a reader.
 class ZipReader {
 public:
-    /// Nothing when the file is missing or is not a whole zip: its headers disagree, or two entries share bytes, as a
-    /// zip made to fill a disk from a few kilobytes does.
+    /// Nothing when the file is missing or is not a whole zip: its headers disagree, two entries share bytes, as a
+    /// zip made to fill a disk from a few kilobytes does, or the entries that the library would unzip are not those
+    /// of the directory that was checked, as in a zip of two directories.
     static std::optional<ZipReader> open(const QString &path);
 
     /// In the order of the archive's directory.
