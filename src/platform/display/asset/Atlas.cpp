@@ -1,5 +1,6 @@
 #include "platform/display/asset/Atlas.h"
 
+#include "platform/clock/ByteBudget.h"
 #include "platform/memory/Heap.h"
 
 #include <QFile>
@@ -9,19 +10,116 @@
 
 #include <cmath>
 
+namespace {
+
+constexpr qint64 MIB = 1 << 20;
+
+int bitsOf(QImage::Format format)
+{
+    return QImage::toPixelFormat(format).bitsPerPixel();
+}
+
+qint64 bytesOf(const QSize &size, QImage::Format format)
+{
+    const qint64 bitsPerLine = qint64(size.width()) * bitsOf(format);
+    return (bitsPerLine + 31) / 32 * 4 * size.height();
+}
+
+/// The size of `size` shrunk to lie within `largest`, if that is valid.
+QSize fitWithin(const QSize &size, const QSize &largest)
+{
+    if (!largest.isValid() || (size.width() <= largest.width() && size.height() <= largest.height())) return size;
+    return size.scaled(largest, Qt::KeepAspectRatio).expandedTo({1, 1});
+}
+
+/// The format in which the smooth scaler takes an image as it is. An image of any other it converts first, into a copy
+/// of the whole: this one is reached in place from the formats of as many bits to a pixel.
+QImage::Format scalingFormat(QImage::Format format, bool hasAlpha)
+{
+    switch (format) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGBX64:
+    case QImage::Format_RGBA64_Premultiplied: return format;
+    case QImage::Format_RGBA64: return QImage::Format_RGBA64_Premultiplied;
+    default: return hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    }
+}
+
+ByteBudget &decodesInFlight()
+{
+    static ByteBudget budget(DECODING_BYTES);
+    return budget;
+}
+
+/// The limit is one figure for the whole process, and a reader that allocates for itself is held by it.
+void limitReaders()
+{
+    [[maybe_unused]] static const bool limited = [] {
+        QImageReader::setAllocationLimit(int(LARGEST_DECODED_BYTES / MIB));
+        return true;
+    }();
+}
+
+} // namespace
+
 QImage readSheet(const QString &path)
 {
-    // The reader decodes into the image that it is handed, if the size and the format fit, and then applies no limit
-    // of its own; a few kilobytes of file can claim gigabytes of pixels.
+    return readFitted(path, {}).pixels;
+}
+
+Texture readFitted(const QString &path, const QSize &largest)
+{
+    limitReaders();
     QImageReader reader(path);
-    reader.setAllocationLimit(int(LARGEST_SHEET_PIXELS * sizeof(QRgb) >> 20));
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > LARGEST_SHEET_PIXELS) return {};
-    QImage sheet(size, reader.imageFormat());
-    Heap::prepareToFill(sheet.bits(), size_t(sheet.sizeInBytes()));
-    if (!reader.read(&sheet)) return {};
-    sheet.convertTo(sheet.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return sheet;
+    const QImage::Format format = reader.imageFormat();
+    const bool known = size.isValid() && format != QImage::Format_Invalid;
+    if (known && qint64(size.width()) * size.height() > LARGEST_SHEET_PIXELS) return {};
+    const qint64 whole = known ? bytesOf(size, format) : 0;
+    if (whole > LARGEST_DECODED_BYTES) return {};
+
+    // What the decode holds at its height: the decoded image with the one it is converted into for scaling, unless
+    // that is done in place; either with its shrunk copy; the copy with its conversion, where that is not done in
+    // place. A reader that cannot tell before decoding may take the whole share of one decode.
+    QSize fitted = fitWithin(size, largest);
+    const QImage::Format scaling = scalingFormat(format, true);
+    const bool scaledInPlace = bitsOf(scaling) == bitsOf(format);
+    const auto heldAtMost = [&] {
+        if (fitted == size) return whole + (bitsOf(format) == 32 ? 0 : bytesOf(size, QImage::Format_RGB32));
+        const qint64 scaled = scaledInPlace ? whole : bytesOf(size, scaling);
+        const qint64 copy = bytesOf(fitted, scaling);
+        const qint64 converted = bitsOf(scaling) == 32 ? 0 : bytesOf(fitted, QImage::Format_RGB32);
+        return std::max({whole + (scaledInPlace ? 0 : scaled), scaled + copy, copy + converted});
+    };
+    if (known && fitted != size && heldAtMost() > DECODING_BYTES) {
+        const qint64 room = DECODING_BYTES - (scaledInPlace ? whole : bytesOf(size, scaling));
+        fitted = (QSizeF(fitted) * std::sqrt(double(room) / double(bytesOf(fitted, scaling)))).toSize();
+        fitted = fitted.expandedTo({1, 1});
+    }
+    const ByteBudget::Share share = decodesInFlight().take(known ? heldAtMost() : DECODING_BYTES);
+
+    QImage picture;
+    if (fitted != size && reader.format() == "jpeg") {
+        // It decodes at a fraction of the size and shrinks the rest of the way. Other readers that take a size to
+        // scale to would shrink a converted copy of the whole.
+        reader.setScaledSize(fitted);
+    } else if (known) {
+        // The reader decodes into the image that it is handed, if the size and the format fit, and then applies no
+        // limit of its own: the bounds above stand for it.
+        picture = QImage(size, format);
+        Heap::prepareToFill(picture.bits(), size_t(picture.sizeInBytes()));
+    }
+    if (!reader.read(&picture)) return {};
+    if (qint64(picture.width()) * picture.height() > LARGEST_SHEET_PIXELS) return {};
+    const QSize units = known ? size : picture.size();
+    const QSize shown = known ? fitted : fitWithin(units, largest);
+    if (picture.size() != shown) {
+        picture.convertTo(scalingFormat(picture.format(), picture.hasAlphaChannel()));
+        picture = picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return {picture, units};
 }
 
 Texture cutTexture(const QImage &sheet, const QRect &area, double scale)
