@@ -382,8 +382,7 @@ TEST_F(Display, PictureIsCutToAMaskWhoseSheetComesBackAfterThePicture)
     picture.setSize({80, 80});
     picture.setProperty("mask", "leftHalf");
     picture.setPath(folder.filePath("picture.png"));
-    clock.doBackgroundWork();
-    ASSERT_TRUE(picture.isLoaded());
+    ASSERT_TRUE(clock.advanceUntil([&] { return picture.isLoaded(); }, 0ms));
     EXPECT_EQ(window.grabWindow().pixelColor(70, 40), QColor(Qt::red)) << "uncut until its mask is back";
 
     clock.advance(0ms);

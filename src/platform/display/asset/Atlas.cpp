@@ -29,7 +29,7 @@ qint64 bytesOf(const QSize &size, QImage::Format format)
 QSize fitWithin(const QSize &size, const QSize &largest)
 {
     if (!largest.isValid() || (size.width() <= largest.width() && size.height() <= largest.height())) return size;
-    return size.scaled(largest, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return size.scaled(largest, Qt::KeepAspectRatio);
 }
 
 /// The format in which the smooth scaler takes an image as it is. An image of any other it converts first, into a copy
@@ -44,6 +44,47 @@ QImage::Format scalingFormat(QImage::Format format, bool hasAlpha)
     case QImage::Format_RGBA64: return QImage::Format_RGBA64_Premultiplied;
     default: return hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     }
+}
+
+/// The pixels asked for a picture of `units`, or all of them where more are asked.
+QSize notEnlarged(const QSize &asked, const QSize &units)
+{
+    if (asked.width() > units.width() || asked.height() > units.height()) return units;
+    return asked.expandedTo({1, 1});
+}
+
+/// The most that the decode of a picture of `size` in `format`, shown at `shown`, holds at once: the decoded image
+/// with the one it is converted into for scaling, unless that is done in place; either with its shrunk copy; the copy
+/// with its conversion, where that is not done in place.
+qint64 bytesHeld(const QSize &size, QImage::Format format, const QSize &shown)
+{
+    const qint64 whole = bytesOf(size, format);
+    if (shown == size) return whole + (bitsOf(format) == 32 ? 0 : bytesOf(size, QImage::Format_RGB32));
+    const QImage::Format scaling = scalingFormat(format, true);
+    const qint64 scaled = bitsOf(scaling) == bitsOf(format) ? whole : bytesOf(size, scaling);
+    const qint64 copy = bytesOf(shown, scaling);
+    const qint64 converted = bitsOf(scaling) == 32 ? 0 : bytesOf(shown, QImage::Format_RGB32);
+    return std::max({scaled == whole ? whole : whole + scaled, scaled + copy, copy + converted});
+}
+
+/// `shown`, made smaller where its decode would hold more than `DECODING_BYTES`.
+QSize withinDecodingBytes(const QSize &size, QImage::Format format, const QSize &shown)
+{
+    if (shown == size || bytesHeld(size, format, shown) <= DECODING_BYTES) return shown;
+    const QImage::Format scaling = scalingFormat(format, true);
+    const qint64 scaled = bitsOf(scaling) == bitsOf(format) ? bytesOf(size, format) : bytesOf(size, scaling);
+    const double share = double(DECODING_BYTES - scaled) / double(bytesOf(shown, scaling));
+    return (QSizeF(shown) * std::sqrt(share)).toSize().expandedTo({1, 1});
+}
+
+/// Shrinks a decoded picture to `shown`, then converts it into a format that is drawn as it is.
+void finish(QImage &picture, const QSize &shown)
+{
+    if (picture.size() != shown) {
+        picture.convertTo(scalingFormat(picture.format(), picture.hasAlphaChannel()));
+        picture = picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 ByteBudget &decodesInFlight()
@@ -65,60 +106,42 @@ void limitReaders()
 
 QImage readSheet(const QString &path)
 {
-    return readFitted(path, {}).pixels;
+    return readFitted(path, [](QSize size) { return size; }).pixels;
 }
 
 Texture readFitted(const QString &path, const QSize &largest)
+{
+    return readFitted(path, [largest](QSize size) { return fitWithin(size, largest); });
+}
+
+Texture readFitted(const QString &path, const std::function<QSize(QSize)> &pixelsFor)
 {
     limitReaders();
     QImageReader reader(path);
     const QSize size = reader.size();
     const QImage::Format format = reader.imageFormat();
+    // A reader that cannot tell before decoding allocates for itself, within the limit, and may take the whole share
+    // of one decode.
     const bool known = size.isValid() && format != QImage::Format_Invalid;
     if (known && qint64(size.width()) * size.height() > LARGEST_SHEET_PIXELS) return {};
-    const qint64 whole = known ? bytesOf(size, format) : 0;
-    if (whole > LARGEST_DECODED_BYTES) return {};
-
-    // What the decode holds at its height: the decoded image with the one it is converted into for scaling, unless
-    // that is done in place; either with its shrunk copy; the copy with its conversion, where that is not done in
-    // place. A reader that cannot tell before decoding may take the whole share of one decode.
-    QSize fitted = fitWithin(size, largest);
-    const QImage::Format scaling = scalingFormat(format, true);
-    const bool scaledInPlace = bitsOf(scaling) == bitsOf(format);
-    const auto heldAtMost = [&] {
-        if (fitted == size) return whole + (bitsOf(format) == 32 ? 0 : bytesOf(size, QImage::Format_RGB32));
-        const qint64 scaled = scaledInPlace ? whole : bytesOf(size, scaling);
-        const qint64 copy = bytesOf(fitted, scaling);
-        const qint64 converted = bitsOf(scaling) == 32 ? 0 : bytesOf(fitted, QImage::Format_RGB32);
-        return std::max({whole + (scaledInPlace ? 0 : scaled), scaled + copy, copy + converted});
-    };
-    if (known && fitted != size && heldAtMost() > DECODING_BYTES) {
-        const qint64 room = DECODING_BYTES - (scaledInPlace ? whole : bytesOf(size, scaling));
-        fitted = (QSizeF(fitted) * std::sqrt(double(room) / double(bytesOf(fitted, scaling)))).toSize();
-        fitted = fitted.expandedTo({1, 1});
-    }
-    const ByteBudget::Share share = decodesInFlight().take(known ? heldAtMost() : DECODING_BYTES);
+    if (known && bytesOf(size, format) > LARGEST_DECODED_BYTES) return {};
+    const QSize shown = known ? withinDecodingBytes(size, format, notEnlarged(pixelsFor(size), size)) : QSize();
+    const ByteBudget::Share share = decodesInFlight().take(known ? bytesHeld(size, format, shown) : DECODING_BYTES);
 
     QImage picture;
-    if (fitted != size && reader.format() == "jpeg") {
+    if (known && shown != size && reader.format() == "jpeg") {
         // It decodes at a fraction of the size and shrinks the rest of the way. Other readers that take a size to
         // scale to would shrink a converted copy of the whole.
-        reader.setScaledSize(fitted);
+        reader.setScaledSize(shown);
     } else if (known) {
         // The reader decodes into the image that it is handed, if the size and the format fit, and then applies no
         // limit of its own: the bounds above stand for it.
         picture = QImage(size, format);
         Heap::prepareToFill(picture.bits(), size_t(picture.sizeInBytes()));
     }
-    if (!reader.read(&picture)) return {};
-    if (qint64(picture.width()) * picture.height() > LARGEST_SHEET_PIXELS) return {};
+    if (!reader.read(&picture) || qint64(picture.width()) * picture.height() > LARGEST_SHEET_PIXELS) return {};
     const QSize units = known ? size : picture.size();
-    const QSize shown = known ? fitted : fitWithin(units, largest);
-    if (picture.size() != shown) {
-        picture.convertTo(scalingFormat(picture.format(), picture.hasAlphaChannel()));
-        picture = picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    finish(picture, known ? shown : notEnlarged(pixelsFor(units), units));
     return {picture, units};
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMap>
 
+#include <functional>
 #include <optional>
 
 /// A packaged picture. Layouts place it by its size in units, one unit being one pixel of the packaged sheet; its
@@ -31,9 +32,11 @@ constexpr qint64 DECODING_BYTES = qint64(192) << 20;
 /// than `LARGEST_SHEET_PIXELS` or would take more than `LARGEST_DECODED_BYTES`.
 QImage readSheet(const QString &path);
 
-/// A picture as `readSheet` decodes it, but shrunk to fit within `largest` pixels, keeping its shape; never
+/// A picture as `readSheet` decodes it, but shrunk to the pixels that `pixelsFor(its size)` gives, of any shape; never
 /// enlarged. Its units are the file's pixels. It is shrunk before it is converted, and further where the decode would
-/// take more than `DECODING_BYTES`.
+/// take more than `DECODING_BYTES`. `pixelsFor` is called off the loop.
+Texture readFitted(const QString &path, const std::function<QSize(QSize)> &pixelsFor);
+/// Shrunk to fit within `largest` pixels, keeping its shape; whole if `largest` is not valid.
 Texture readFitted(const QString &path, const QSize &largest);
 
 /// The part `area` of a sheet, in units, with `scale` pixels for each unit; null if it does not lie within the sheet.

@@ -45,40 +45,57 @@ void FilePicture::itemChange(ItemChange change, const ItemChangeData &data)
     for (const auto &connection : _windowResized)
         disconnect(connection);
     if (data.window) {
-        // The views scale themselves to the window after it has changed, and so change how many pixels a unit covers.
-        const auto refit = [this] { QMetaObject::invokeMethod(this, &FilePicture::fitToBox, Qt::QueuedConnection); };
-        _windowResized[0] = connect(data.window, &QWindow::widthChanged, this, refit);
-        _windowResized[1] = connect(data.window, &QWindow::heightChanged, this, refit);
+        // The views scale themselves to the window, and so change how many pixels a unit covers.
+        _windowResized[0] = connect(data.window, &QWindow::widthChanged, this, &FilePicture::fitToBox);
+        _windowResized[1] = connect(data.window, &QWindow::heightChanged, this, &FilePicture::fitToBox);
     }
     fitToBox();
 }
 
-QSize FilePicture::boxPixels() const
+namespace {
+
+/// The size in units at which a picture of `units` is shown in a box of `box`.
+QSizeF shownIn(const QSize &units, const QSizeF &box, bool enlarge)
 {
-    if (!window() || size().isEmpty()) return {};
-    double pixelsPerUnit = mapRectToScene({0, 0, 1, 1}).width();
-    // Caught at the start of an ancestor's zoom, it draws as at rest.
-    if (pixelsPerUnit <= 0) pixelsPerUnit = 1;
-    const QSizeF box = size() * pixelsPerUnit * window()->effectiveDevicePixelRatio();
-    return {int(std::ceil(box.width())), int(std::ceil(box.height()))};
+    const double fit = MathUtil::computeMaxConstrainScale(units.width(), units.height(), box.width(), box.height());
+    return QSizeF(units) * (enlarge ? fit : std::min(fit, 1.0));
+}
+
+} // namespace
+
+double FilePicture::pixelsPerUnit() const
+{
+    if (!window() || size().isEmpty()) return 0;
+    // Caught at the start of an ancestor's zoom, it decodes as at rest.
+    const double scene = mapRectToScene({0, 0, 1, 1}).width();
+    return (scene > 0 ? scene : 1) * window()->effectiveDevicePixelRatio();
 }
 
 void FilePicture::fitToBox()
 {
-    const QSize box = boxPixels();
-    if (_path.isEmpty() || _decodingNow || box.isEmpty()) return;
+    // A box is laid out in steps: its path and its size may change one after the other at the same moment.
+    if (!_settling.isActive()) _settling.start(0ms, [this] { decodeForBox(); });
+}
+
+void FilePicture::decodeForBox()
+{
+    const double pixelsPerUnit = this->pixelsPerUnit();
+    if (_path.isEmpty() || _decodingNow || pixelsPerUnit <= 0) return;
+    // As `image` will draw it, so that it is not scaled again on the way.
+    const auto pixelsFor = [box = size(), enlarge = _enlarge, pixelsPerUnit](QSize units) {
+        return (shownIn(units, box, enlarge) * pixelsPerUnit).toSize();
+    };
     if (isLoaded()) {
-        // What it would hold if it were decoded now; never more than the file's own pixels.
-        const QSize needed = _picture.units.scaled(box, Qt::KeepAspectRatio).boundedTo(_picture.units);
+        const QSize needed = pixelsFor(_picture.units).boundedTo(_picture.units);
         if (needed.width() <= heldPixels().width() && needed.height() <= heldPixels().height()) return;
     }
     _decodingNow = true;
-    _decoding.start([path = _path, box] { return readFitted(path, box); },
+    _decoding.start([path = _path, pixelsFor] { return readFitted(path, pixelsFor); },
                     [this](const Texture &picture) {
                         _decodingNow = false;
                         // A file that could not be read again leaves what was shown.
                         if (!picture.isNull() || !isLoaded()) setPicture(picture);
-                        if (!picture.isNull()) fitToBox();
+                        if (!picture.isNull()) decodeForBox();
                     });
 }
 
@@ -115,8 +132,6 @@ QImage FilePicture::image(double pixelsPerUnit) const
 
 QRectF FilePicture::placeOf(const QImage &) const
 {
-    const QSize units = _picture.units;
-    const double fit = MathUtil::computeMaxConstrainScale(units.width(), units.height(), width(), height());
-    const QSizeF shown = QSizeF(units) * (_enlarge ? fit : std::min(fit, 1.0));
+    const QSizeF shown = shownIn(_picture.units, size(), _enlarge);
     return {QPointF((width() - shown.width()) / 2, (height() - shown.height()) * _gravity), shown};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock/BackgroundTask.h"
+#include "platform/clock/Timer.h"
 #include "platform/display/asset/Atlas.h"
 #include "platform/display/item/ImageItem.h"
 
@@ -46,10 +47,12 @@ private:
     QImage image(double pixelsPerUnit) const override;
     QRectF placeOf(const QImage &) const override;
 
-    /// The box in device pixels; empty while the item has no box or no window.
-    QSize boxPixels() const;
-    /// Decodes the file where nothing is held or on its way, or where the box needs more pixels than are held.
+    /// As the render thread finds it; 0 while the item has no box or no window.
+    double pixelsPerUnit() const;
+    /// Decodes the file, once the box has settled, where nothing is held or on its way, or where the box needs more
+    /// pixels than are held.
     void fitToBox();
+    void decodeForBox();
     void setPicture(const Texture &picture);
     void findMask();
 
@@ -60,6 +63,7 @@ private:
     Texture _picture;
     QImage _maskPixels;
     bool _decodingNow = false;
+    Timer _settling;
     BackgroundTask _decoding;
     QMetaObject::Connection _windowResized[2];
 };
