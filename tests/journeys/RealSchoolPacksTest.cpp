@@ -180,8 +180,11 @@ TEST_F(RealSchoolPacks, QuizOfFourDeepPicturesToAQuestionHoldsThemAtTheSizeTheyA
     tap("level:0");
     qint64 held = 0;
     int questions = 0;
+    qint64 slowestMs = 0;
     playOut([&] {
         constexpr int PATIENCE_MS = 60'000;
+        QElapsedTimer loading;
+        loading.start();
         const auto option = [](int slot) { return Player::find("optionPicture:" + QString::number(slot)); };
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -190,6 +193,7 @@ TEST_F(RealSchoolPacks, QuizOfFourDeepPicturesToAQuestionHoldsThemAtTheSizeTheyA
                 return true;
             },
             PATIENCE_MS));
+        slowestMs = std::max(slowestMs, loading.elapsed());
         // Square pictures in square boxes, at the stage's pixels; the files' are 4096 a side.
         const QQuickItem &box = *option(0);
         const double pixelsPerUnit = box.mapRectToScene({0, 0, 1, 1}).width();
@@ -202,7 +206,7 @@ TEST_F(RealSchoolPacks, QuizOfFourDeepPicturesToAQuestionHoldsThemAtTheSizeTheyA
     const qint64 peak = memoryFigure("VmHWM");
     std::cout << "over " << questions << " questions of four pictures: resident " << before / MIB
               << " MiB before, at most " << held / MIB << " MiB while they were shown, a peak of " << peak / MIB
-              << " MiB\n";
+              << " MiB; the slowest question showed its pictures " << slowestMs << " ms after its options\n";
     EXPECT_EQ(questions, 8);
     // One decode of such a picture at a time fits in the budget of decodes in flight, and each is then held at a few
     // hundred pixels a side; the quiz's own sheets and clips take the rest.
