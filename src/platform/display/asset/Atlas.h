@@ -21,7 +21,8 @@ using Textures = QMap<QString, Texture>;
 /// question draws a picture (680 units) on a screen of four pixels to the unit, and more than a phone's photo.
 constexpr qint64 LARGEST_SHEET_PIXELS = qint64(4096) * 4096;
 /// The most that a reader may allocate for one image, in the format that it decodes into: such a square at 16 bits a
-/// channel (128 MiB). Deeper formats are held to fewer pixels. It is also every reader's allocation limit.
+/// channel (128 MiB). A picture of a deeper format is refused past it, though it has fewer pixels. It is also every
+/// reader's allocation limit.
 constexpr qint64 LARGEST_DECODED_BYTES = LARGEST_SHEET_PIXELS * 8;
 /// The most that one decode holds at once (the decoded image and its shrunk copy, or its converted one), and that
 /// all the decodes in flight hold together: one decode of the largest picture shrunk to that widest box at 16 bits

@@ -8,9 +8,10 @@
 /// A picture from a file, decoded off the loop and fitted into the item's box. While it loads, and if it cannot be
 /// loaded, its place stays empty.
 ///
-/// It holds the pixels that it is drawn with, as a packaged sheet does: the box's size in device pixels, once the
-/// item has a box and a window. When the box grows (a larger window, a screen of more pixels) beyond what it holds,
-/// the file is decoded again at the new size, while the old pixels stay in view; when it shrinks, the pixels held stay.
+/// It holds the pixels that it is drawn with, as a packaged sheet does: its place in the box in device pixels, once the
+/// item has a settled box and a window. When the box grows (a larger window, a screen of more pixels) beyond what it
+/// holds, the file is decoded again at the new size, while the old pixels stay in view; when it shrinks, the pixels
+/// held stay.
 class FilePicture : public ImageItem {
     Q_OBJECT
     QML_ELEMENT
