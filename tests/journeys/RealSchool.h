@@ -42,7 +42,7 @@ protected:
         settings.restfulIP = server.readLine().trimmed();
         settings.signingKey = "Real1Key";
         settings.storageDir = folder.filePath("storage");
-        game.emplace(settings, QSize(540, 960));
+        game.emplace(settings, windowSize);
     }
 
     void TearDown() override
@@ -127,6 +127,8 @@ protected:
         }
     }
 
+    /// The game's window, for a school started after it is set.
+    QSize windowSize{540, 960};
     QTemporaryDir folder;
     QProcess server;
     SystemClock clock;

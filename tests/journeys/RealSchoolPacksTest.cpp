@@ -1,4 +1,5 @@
 #include "journeys/RealSchool.h"
+#include "platform/display/asset/Atlas.h"
 #include "platform/zip/ZipReader.h"
 #include "support/OnePng.h"
 #include "support/Printers.h"
@@ -6,6 +7,9 @@
 #include "support/ZipBytes.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <iostream>
 
@@ -137,6 +141,86 @@ TEST_F(RealSchoolPacks, PicturesOfThirtyThousandPixelsASideLeaveTheMemoryAlone)
     EXPECT_LT(memoryFigure("VmHWM"), 300 * MIB);
 #endif
     report("a quiz of pictures of " + std::to_string(packed >> 10) + " KiB in the pack");
+}
+
+/// Book 1's tables with its first level made of questions of sound to picture, whose four options are pictures of its
+/// first unit.
+QByteArray tablesWithPicturesToChooseFirst()
+{
+    QList<ZipItem> tables;
+    for (const auto &[name, content] : entriesOf(samplePack("Book1-tables.zip"))) {
+        if (name != "LevelSet.json") {
+            tables.append({name.toUtf8(), content});
+            continue;
+        }
+        QJsonObject levelSet = QJsonDocument::fromJson(content).object();
+        const qsizetype type = levelSet["header"].toArray().toVariantList().indexOf("Type");
+        QJsonArray rows = levelSet["dataset"].toArray();
+        QJsonArray first = rows[0].toArray();
+        first[type] = "SoundToPicture";
+        rows[0] = first;
+        levelSet["dataset"] = rows;
+        tables.append({name.toUtf8(), QJsonDocument(levelSet).toJson()});
+    }
+    return makeZip(tables);
+}
+
+TEST_F(RealSchoolPacks, QuizOfFourDeepPicturesToAQuestionHoldsThemAtTheSizeTheyAreDrawn)
+{
+    // 16 bits a channel: 128 MiB each as its reader decodes it, from a few hundred kilobytes in the pack.
+    const QByteArray deep = onePng(4096, 4096, 16);
+    QList<ZipItem> media;
+    for (const auto &[name, content] : entriesOf(samplePack("Book1-media.zip")))
+        media.append({name.toUtf8(), name.startsWith("U1/png/") ? deep : content});
+    servePack("Book1-media.zip", makeZip(media));
+    servePack("Book1-tables.zip", tablesWithPicturesToChooseFirst());
+    windowSize = {450, 800};
+    logInToTheBookMenu();
+
+    restartPeak();
+    const qint64 before = memoryFigure("VmRSS");
+    tap("BTN-BOOK1");
+    tap("level:0");
+    qint64 held = 0;
+    int questions = 0;
+    qint64 slowestMs = 0;
+    playOut([&] {
+        constexpr int PATIENCE_MS = 60'000;
+        QElapsedTimer loading;
+        loading.start();
+        const auto option = [](int slot) { return Player::find("optionPicture:" + QString::number(slot)); };
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (int slot = 0; slot < 4; ++slot)
+                    if (!option(slot) || !option(slot)->property("loaded").toBool()) return false;
+                return true;
+            },
+            PATIENCE_MS));
+        slowestMs = std::max(slowestMs, loading.elapsed());
+        // Square pictures in square boxes, at the stage's pixels; the files' are 4096 a side.
+        const QQuickItem &box = *option(0);
+        const double pixelsPerUnit = box.mapRectToScene({0, 0, 1, 1}).width();
+        const QSize heldPixels = box.property("heldPixels").toSize();
+        EXPECT_TRUE(heldPixels.isValid() && heldPixels.width() <= std::ceil(box.width() * pixelsPerUnit))
+            << heldPixels.width() << " x " << heldPixels.height();
+        held = std::max(held, memoryFigure("VmRSS"));
+        ++questions;
+    });
+    const qint64 peak = memoryFigure("VmHWM");
+    std::cout << "over " << questions << " questions of four pictures: resident " << before / MIB
+              << " MiB before, at most " << held / MIB << " MiB while they were shown, a peak of " << peak / MIB
+              << " MiB; the slowest question showed its pictures " << slowestMs << " ms after its options\n";
+    EXPECT_EQ(questions, 8);
+    // One decode of such a picture at a time fits in the budget of decodes in flight, and each is then held at a few
+    // hundred pixels a side; the quiz's own sheets and clips take the rest.
+    EXPECT_LT(peak - before, DECODING_BYTES);
+    EXPECT_LT(held - before, 48 * MIB);
+#ifndef __SANITIZE_ADDRESS__
+    // The sanitizer's own bookkeeping would count too.
+    EXPECT_LT(peak, 250 * MIB);
+    EXPECT_LT(held, 150 * MIB);
+#endif
+    report("a quiz of four deep pictures to a question");
 }
 
 /// Book 1's tables with a LevelSet of so many rows, of the few columns that a trophy needs.

@@ -8,6 +8,7 @@
 #include "support/Printers.h"
 #include "support/ZipBuilder.h"
 
+#include <QImageReader>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -362,4 +363,92 @@ TEST_F(Display, PictureOfMorePixelsThanTheBoundIsNotDecoded)
         writeFile(path, onePng(width, height));
         EXPECT_EQ(readSheet(path).size(), shown ? QSize(width, height) : QSize(0, 0)) << width << " x " << height;
     }
+}
+
+TEST_F(Display, PictureIsDecodedShrunkToItsBoxWithinTheBytesOfOneDecode)
+{
+    const struct {
+        const char *what;
+        QByteArray file;
+        QSize box;
+        QSize held;
+    } cases[] = {
+        {"16 bits a channel, shrunk before it is converted", onePng(4096, 4096, 16), {100, 80}, {80, 80}},
+        {"its shape kept", onePng(4000, 3000), {400, 400}, {400, 300}},
+        {"never enlarged", onePng(600, 300, 16), {1000, 1000}, {600, 300}},
+        // Whole, with its shrunk copy, it would pass the bytes of a decode; 64 MiB at 8 bytes a pixel is left for the
+        // copy.
+        {"asked nearly whole", onePng(4096, 4096, 16), {4000, 4000}, {2896, 2896}},
+        {"whole, and converted", onePng(4096, 4096, 16), {}, {4096, 4096}},
+        {"of more pixels than the bound", onePng(4096, 4097, 16), {100, 100}, {0, 0}},
+    };
+    for (const auto &[what, file, box, held] : cases) {
+        SCOPED_TRACE(what);
+        const QString path = folder.filePath("picture.png");
+        writeFile(path, file);
+        const Texture picture = readFitted(path, box);
+        EXPECT_EQ(picture.pixels.size(), held);
+        if (held.isEmpty()) continue;
+        EXPECT_EQ(picture.units, QImageReader(path).size());
+        EXPECT_EQ(picture.pixels.format(), QImage::Format_ARGB32_Premultiplied);
+    }
+
+    // A reader that shrinks as it decodes.
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    photo.save(folder.filePath("photo.jpg"));
+    const Texture picture = readFitted(folder.filePath("photo.jpg"), {400, 400});
+    EXPECT_EQ(picture.pixels.size(), QSize(400, 300));
+    EXPECT_EQ(picture.units, QSize(4000, 3000));
+    EXPECT_EQ(picture.pixels.format(), QImage::Format_RGB32);
+}
+
+TEST_F(Display, PictureHoldsThePixelsOfItsBoxAndIsDecodedAgainOnlyWhenTheBoxGrows)
+{
+    QQuickWindow window;
+    window.resize(400, 400);
+    FilePicture picture(window.contentItem());
+    picture.setSize({80, 80});
+    writeFile(folder.filePath("picture.png"), onePng(1024, 512, 16));
+    picture.setPath(folder.filePath("picture.png"));
+    clock.advance(0ms);
+    EXPECT_EQ(picture.heldPixels(), QSize(80, 40));
+
+    const QSignalSpy decoded(&picture, &FilePicture::loadedChanged);
+    picture.setSize({160, 240});
+    clock.advance(0ms);
+    EXPECT_EQ(picture.heldPixels(), QSize(160, 80));
+    picture.setSize({60, 60});
+    clock.advance(0ms);
+    EXPECT_EQ(picture.heldPixels(), QSize(160, 80)) << "kept when the box shrinks";
+    EXPECT_EQ(decoded.size(), 1);
+}
+
+// The render thread only draws what the loop looked up for it, and a mask whose sheet was let go comes in with it.
+TEST_F(Display, PictureIsCutToAMaskWhoseSheetComesBackAfterThePicture)
+{
+    assets.enqueue(writeAtlas("mask", entry("leftHalf", 0, 8), Qt::white, Qt::transparent), 1,
+                   AssetManager::Keeping::WhileShown);
+    assets.loadQueue([](double) {});
+    clock.advance(0ms);
+    assets.releaseLoaded();
+    AssetManager::letGoOfUnshown();
+    ASSERT_FALSE(AssetManager::holds("leftHalf"));
+    writeAtlas("picture", {}, Qt::red, Qt::red);
+
+    QQuickWindow window;
+    window.setColor(Qt::green);
+    window.resize(80, 80);
+    FilePicture picture(window.contentItem());
+    picture.setSize({80, 80});
+    picture.setProperty("mask", "leftHalf");
+    picture.setPath(folder.filePath("picture.png"));
+    ASSERT_TRUE(clock.advanceUntil([&] { return picture.isLoaded(); }, 0ms));
+    EXPECT_EQ(window.grabWindow().pixelColor(70, 40), QColor(Qt::red)) << "uncut until its mask is back";
+
+    clock.advance(0ms);
+    EXPECT_TRUE(AssetManager::holds("leftHalf")) << "held while the picture is cut to it";
+    const QImage seen = window.grabWindow();
+    EXPECT_EQ(seen.pixelColor(10, 40), QColor(Qt::red));
+    EXPECT_EQ(seen.pixelColor(70, 40), QColor(Qt::green));
 }

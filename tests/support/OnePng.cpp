@@ -6,7 +6,7 @@
 
 #include <vector>
 
-QByteArray onePng(int width, int height)
+QByteArray onePng(int width, int height, int bitsPerChannel)
 {
     const auto chunk = [](const QByteArray &type, const QByteArray &data) {
         const QByteArray checked = type + data;
@@ -19,12 +19,12 @@ QByteArray onePng(int width, int height)
     QByteArray header(13, 0);
     qToBigEndian(quint32(width), header.data());
     qToBigEndian(quint32(height), header.data() + 4);
-    header[8] = 8; // bits a channel
+    header[8] = char(bitsPerChannel);
     header[9] = 6; // red, green, blue and alpha
 
     // Each row is its filter byte and its pixels, all zero: clear. A full flush after each row makes every row's bytes
     // after the first the same, so that the rows are compressed twice only.
-    const QByteArray row(1 + qsizetype(width) * 4, 0);
+    const QByteArray row(1 + qsizetype(width) * 4 * bitsPerChannel / 8, 0);
     const auto *rowBytes = reinterpret_cast<const Bytef *>(row.constData());
     z_stream stream{};
     deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);

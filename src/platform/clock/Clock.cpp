@@ -9,6 +9,14 @@ void Clock::setFramesSuspended(bool suspended)
         step->reschedule();
 }
 
+void Clock::waitBlocked(const Call &wait)
+{
+    if (exists())
+        instance().whileBlocked(wait);
+    else
+        wait();
+}
+
 std::optional<Millis> Clock::nextDue() const
 {
     if (_calls.empty()) return std::nullopt;

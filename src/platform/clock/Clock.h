@@ -27,6 +27,11 @@ public:
     /// While frames are suspended, every `FrameStep` stands still; timers go on.
     void setFramesSuspended(bool suspended);
 
+    /// Runs `wait`, which blocks until other offloaded work has moved on. Called from offloaded work, it lends the
+    /// worker to the rest of that work meanwhile, so that a wait never holds up work that it does not wait for. Safe on
+    /// any thread, and where no clock lives.
+    static void waitBlocked(const Call &wait);
+
 protected:
     std::optional<Millis> nextDue() const;
     /// Makes the earliest call, whether or not it is due.
@@ -44,6 +49,7 @@ private:
     void cancel(Ticket ticket) { _calls.erase(ticket); }
 
     virtual void onScheduled() {}
+    virtual void whileBlocked(const Call &wait) const { wait(); }
     /// Runs `work` off the event loop, then `done` on it.
     virtual void offload(Call work, Call done) = 0;
 
