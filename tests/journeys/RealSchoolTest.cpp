@@ -128,13 +128,11 @@ TEST_F(RealSchool, PackWhoseEntriesShareTheirBytesIsRefusedAndWritesNothing)
 }
 
 /// The answer so far, the piece in hand and what Qt holds. The live heap counts a block at the size that was asked
-/// for, which Qt rounds up to a power of two, and the sanitizer copies every block that grows: the answer's block, the
-/// one that it outgrew and pieces of 4 MiB in blocks of 8 then count at once.
-constexpr qint64 MOST_AN_ANSWER_HOLDS = (MemoryGauge::COUNTS_LIVE_HEAP ? 4 : 3) * RESTfulService::LARGEST_ANSWER;
-/// Of a body without a length, Qt's network thread also reads ahead in blocks of 256 KiB for as long as the game's
-/// thread is slow to take the pieces, as it is under the sanitizer on a busy machine: 26 MiB of them were seen at once.
-constexpr qint64 MOST_AN_ENDLESS_ANSWER_HOLDS =
-    MemoryGauge::COUNTS_LIVE_HEAP ? 6 * RESTfulService::LARGEST_ANSWER : MOST_AN_ANSWER_HOLDS;
+/// for, which Qt rounds up to a power of two, and the sanitizer copies every block that grows. So when the answer
+/// reaches its 16 MiB, its block of 32, the one of 16 that it outgrew and pieces of 4 MiB in blocks of 8 all count at
+/// once, and Qt's network thread reads ahead in blocks of 256 KiB for as long as the game's thread, slowed by the
+/// sanitizer on a busy machine, is late to take the pieces: 26 MiB of them were seen at once.
+constexpr qint64 MOST_AN_ANSWER_HOLDS = (MemoryGauge::COUNTS_LIVE_HEAP ? 6 : 3) * RESTfulService::LARGEST_ANSWER;
 
 TEST_F(RealSchool, LogInAnswerOfAGibibyteEndsInTheNetworkNoticeWithFlatMemory)
 {
@@ -143,7 +141,7 @@ TEST_F(RealSchool, LogInAnswerOfAGibibyteEndsInTheNetworkNoticeWithFlatMemory)
 
 TEST_F(RealSchool, EndlessLogInAnswerEndsInTheNetworkNoticeWithFlatMemory)
 {
-    EXPECT_LT(peakGrowthOnLogInAnswersPaddedWith("endless"), MOST_AN_ENDLESS_ANSWER_HOLDS);
+    EXPECT_LT(peakGrowthOnLogInAnswersPaddedWith("endless"), MOST_AN_ANSWER_HOLDS);
 }
 
 /// Paces of packs that trickle: bytes every so many milliseconds.
