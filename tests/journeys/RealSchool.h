@@ -11,20 +11,12 @@
 #include "support/FakeSecretStore.h"
 #include "support/FakeSpeaker.h"
 #include "support/Files.h"
+#include "support/MemoryGauge.h"
 #include "support/Player.h"
 #include "support/Printers.h"
 
 #include <QProcess>
 #include <QTest>
-
-/// A figure of this process, such as "VmHWM", in bytes.
-inline qint64 memoryFigure(const QByteArray &name)
-{
-    for (const QByteArray &line : readFile("/proc/self/status").split('\n'))
-        if (line.startsWith(name + ':'))
-            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong() << 10;
-    return -1;
-}
 
 /// The game in real time and over real HTTP, against the school-server program with its sample books.
 class RealSchool : public testing::Test {
@@ -87,8 +79,8 @@ protected:
             throw std::runtime_error("no network notice");
     }
 
-    /// Tries to log in four times against answers to Login that `padding` spoils, and gives how far the peak memory
-    /// rose during the last three: the first brings the pop-ups up.
+    /// Tries to log in four times against answers to Login that `padding` spoils, and gives how far the memory held
+    /// rose during the last three at most: the first brings the pop-ups up.
     qint64 peakGrowthOnLogInAnswersPaddedWith(const QString &padding)
     {
         startSchool({"--padded-answers", "Login=" + padding});
@@ -99,13 +91,13 @@ protected:
             tap("BTN-YES");
         };
         tryToLogIn();
-        writeFile("/proc/self/clear_refs", "5");
-        const qint64 before = memoryFigure("VmRSS");
+        MemoryGauge::restartPeak();
+        const qint64 before = MemoryGauge::held();
         for (int attempt = 0; attempt < 3; ++attempt)
             tryToLogIn();
-        const qint64 peak = memoryFigure("VmHWM");
-        std::cout << "resident " << (before >> 20) << " MiB before three more tries, at most " << (peak >> 20)
-                  << " MiB during them and " << (memoryFigure("VmRSS") >> 20) << " MiB after\n";
+        const qint64 peak = MemoryGauge::peak();
+        std::cout << MemoryGauge::counts() << ' ' << before << " bytes before three more tries, at most " << peak
+                  << " during them and " << MemoryGauge::held() << " after: a growth of " << peak - before << '\n';
         EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}}));
         return peak - before;
     }

@@ -17,12 +17,6 @@ namespace {
 
 constexpr qint64 MIB = 1 << 20;
 
-/// From here on, the peak counts afresh.
-void restartPeak()
-{
-    writeFile("/proc/self/clear_refs", "5");
-}
-
 qint64 bytesBelow(const QString &folder)
 {
     qint64 total = 0;
@@ -59,7 +53,7 @@ protected:
 
     void logInToTheBookMenu()
     {
-        restartPeak();
+        MemoryGauge::restartPeak();
         startSchool({"--books", books.path()});
         logInAndAcceptTheDownload();
         await("DailyCheckStatusBox");
@@ -69,7 +63,7 @@ protected:
 
     void report(const std::string &what) const
     {
-        std::cout << what << ": peak memory " << memoryFigure("VmHWM") / MIB << " MiB, storage "
+        std::cout << what << ": peak " << MemoryGauge::counts() << ' ' << MemoryGauge::peak() / MIB << " MiB, storage "
                   << bytesBelow(folder.filePath("storage")) / MIB << " MiB\n";
     }
 
@@ -124,8 +118,8 @@ TEST_F(RealSchoolPacks, PicturesOfThirtyThousandPixelsASideLeaveTheMemoryAlone)
     }();
     logInToTheBookMenu();
 
-    restartPeak();
-    const qint64 before = memoryFigure("VmRSS");
+    MemoryGauge::restartPeak();
+    const qint64 before = MemoryGauge::held();
     tap("BTN-BOOK1");
     tap("level:0");
     await("picture");
@@ -134,12 +128,11 @@ TEST_F(RealSchoolPacks, PicturesOfThirtyThousandPixelsASideLeaveTheMemoryAlone)
     QTest::qWait(QUIZ_MS);
     EXPECT_FALSE(await("picture").property("loaded").toBool());
     // One such picture decoded would be 3.4 GiB; the quiz's own sheets and clips take the rest.
-    EXPECT_LT(memoryFigure("VmHWM") - before, 150 * MIB);
-    std::cout << "the quiz raised the peak by " << (memoryFigure("VmHWM") - before) / MIB << " MiB\n";
-#ifndef __SANITIZE_ADDRESS__
-    // The sanitizer's own bookkeeping would count too.
-    EXPECT_LT(memoryFigure("VmHWM"), 300 * MIB);
-#endif
+    const qint64 peak = MemoryGauge::peak();
+    EXPECT_LT(peak - before, 150 * MIB);
+    EXPECT_LT(peak, 300 * MIB);
+    std::cout << "the quiz raised the peak " << MemoryGauge::counts() << " from " << before << " bytes by "
+              << peak - before << '\n';
     report("a quiz of pictures of " + std::to_string(packed >> 10) + " KiB in the pack");
 }
 
@@ -177,8 +170,8 @@ TEST_F(RealSchoolPacks, QuizOfFourDeepPicturesToAQuestionHoldsThemAtTheSizeTheyA
     windowSize = {450, 800};
     logInToTheBookMenu();
 
-    restartPeak();
-    const qint64 before = memoryFigure("VmRSS");
+    MemoryGauge::restartPeak();
+    const qint64 before = MemoryGauge::held();
     tap("BTN-BOOK1");
     tap("level:0");
     qint64 held = 0;
@@ -203,11 +196,11 @@ TEST_F(RealSchoolPacks, QuizOfFourDeepPicturesToAQuestionHoldsThemAtTheSizeTheyA
         const QSize heldPixels = box.property("heldPixels").toSize();
         EXPECT_TRUE(heldPixels.isValid() && heldPixels.width() <= std::ceil(box.width() * pixelsPerUnit))
             << heldPixels.width() << " x " << heldPixels.height();
-        held = std::max(held, memoryFigure("VmRSS"));
+        held = std::max(held, MemoryGauge::held());
         ++questions;
     });
-    const qint64 peak = memoryFigure("VmHWM");
-    std::cout << "over " << questions << " questions of four pictures: resident " << before / MIB
+    const qint64 peak = MemoryGauge::peak();
+    std::cout << "over " << questions << " questions of four pictures: " << MemoryGauge::counts() << ' ' << before / MIB
               << " MiB before, at most " << held / MIB << " MiB while they were shown, a peak of " << peak / MIB
               << " MiB; the slowest question showed its pictures " << slowestMs << " ms after its options\n";
     EXPECT_EQ(questions, 8);
@@ -215,11 +208,8 @@ TEST_F(RealSchoolPacks, QuizOfFourDeepPicturesToAQuestionHoldsThemAtTheSizeTheyA
     // hundred pixels a side; the quiz's own sheets and clips take the rest.
     EXPECT_LT(peak - before, DECODING_BYTES);
     EXPECT_LT(held - before, 48 * MIB);
-#ifndef __SANITIZE_ADDRESS__
-    // The sanitizer's own bookkeeping would count too.
     EXPECT_LT(peak, 250 * MIB);
     EXPECT_LT(held, 150 * MIB);
-#endif
     report("a quiz of four deep pictures to a question");
 }
 
@@ -242,7 +232,7 @@ TEST_F(RealSchoolPacks, LevelSetOfAMillionRowsIsNotImportedAndTheTrophyBoardAnsw
     logInToTheBookMenu();
     report("a book of a million levels refused");
     EXPECT_TRUE(SOManager::instance().book(1).limit.isEmpty());
-    restartPeak();
+    MemoryGauge::restartPeak();
     openAndCloseTheTrophyBoard([] { EXPECT_EQ(Player::find("goldCount")->property("text").toString(), "0/0"); });
     report("its trophy board");
 }
@@ -255,7 +245,7 @@ TEST_F(RealSchoolPacks, BookOfManyLevelsWithinTheBoundLeavesTheTrophyBoardAnswer
     ASSERT_EQ(SOManager::instance().book(1).levelSize, LEVELS);
     report("a book of 300,000 levels imported");
 
-    restartPeak();
+    MemoryGauge::restartPeak();
     openAndCloseTheTrophyBoard([] {
         EXPECT_EQ(Player::find("goldCount")->property("text").toString(), "0/300000");
         EXPECT_TRUE(Player::find("cup:150000"));

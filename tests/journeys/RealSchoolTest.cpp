@@ -101,12 +101,11 @@ TEST_F(RealSchool, EndlessPackStopsAtTheRoomOnDiskWithoutFillingTheMemory)
     startSchool({"--endless-packs"});
     logInAndAcceptTheDownload();
 
-    // The peak is counted afresh from here.
-    writeFile("/proc/self/clear_refs", "5");
-    const qint64 before = memoryFigure("VmRSS");
+    MemoryGauge::restartPeak();
+    const qint64 before = MemoryGauge::held();
     awaitNetworkNotice();
-    const qint64 growth = memoryFigure("VmHWM") - before;
-    std::cout << "peak memory grew by " << (growth >> 20) << " MiB while the download ran\n";
+    const qint64 growth = MemoryGauge::peak() - before;
+    std::cout << "the peak " << MemoryGauge::counts() << " grew by " << growth << " bytes while the download ran\n";
     EXPECT_LT(growth, ROOM / 8);
     EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}}));
 }
@@ -128,8 +127,12 @@ TEST_F(RealSchool, PackWhoseEntriesShareTheirBytesIsRefusedAndWritesNothing)
     EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}, {"temp/Book1-media.zip", overlapping}}));
 }
 
-/// The answer so far, the piece in hand and what Qt holds.
-constexpr qint64 MOST_AN_ANSWER_HOLDS = 3 * RESTfulService::LARGEST_ANSWER;
+/// The answer so far, the piece in hand and what Qt holds. The live heap counts a block at the size that was asked
+/// for, which Qt rounds up to a power of two, and the sanitizer copies every block that grows. So when the answer
+/// reaches its 16 MiB, its block of 32, the one of 16 that it outgrew and pieces of 4 MiB in blocks of 8 all count at
+/// once, and Qt's network thread reads ahead in blocks of 256 KiB for as long as the game's thread, slowed by the
+/// sanitizer on a busy machine, is late to take the pieces: 26 MiB of them were seen at once.
+constexpr qint64 MOST_AN_ANSWER_HOLDS = (MemoryGauge::COUNTS_LIVE_HEAP ? 6 : 3) * RESTfulService::LARGEST_ANSWER;
 
 TEST_F(RealSchool, LogInAnswerOfAGibibyteEndsInTheNetworkNoticeWithFlatMemory)
 {

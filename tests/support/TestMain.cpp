@@ -6,7 +6,7 @@
 
 int main(int argc, char **argv)
 {
-    // As the game's own entry does, so that what tests measure of the memory is what the game takes.
+    // As the game sets it, so that what a test measures of the memory is what the game would hold.
     Heap::configure();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
