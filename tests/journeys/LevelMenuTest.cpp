@@ -23,6 +23,26 @@ protected:
         }
         return levels.join(' ');
     }
+
+    /// Plays level 1 from the grid and closes its result while the decoding of pictures is held back, so that the
+    /// grid's, let go during the quiz, cannot come back. Gives the grid as it looked before.
+    QImage leaveALevelWhileNoPictureIsDecoded()
+    {
+        logIn(amy);
+        tap("BTN-BOOK1");
+        waitUntilIdle();
+        const QImage grid = Player::look();
+
+        openLevel(1);
+        EXPECT_TRUE(waitForQuestion());
+        // The frame that drops the level menu's items lets their pictures go.
+        Player::look();
+        QCoreApplication::processEvents();
+        clock.holdBackgroundWork = true;
+        finishQuiz(AllWrong);
+        closeResult();
+        return grid;
+    }
 };
 
 TEST_F(LevelGrid, OpensOnThePageOfTheMarkedLevel)
@@ -138,18 +158,7 @@ TEST_F(LevelGrid, MenuPicturesAreLetGoDuringAQuizAndComeBackAsTheyWere)
 // drawn whole, with the skins of its levels.
 TEST_F(LevelGrid, ReturnBeforeThePicturesAreBackShowsTheGridOnlyWhenWhole)
 {
-    logIn(amy);
-    tap("BTN-BOOK1");
-    waitUntilIdle();
-    const QImage grid = Player::look();
-
-    openLevel(1);
-    ASSERT_TRUE(waitForQuestion());
-    Player::look();
-    QCoreApplication::processEvents();
-    clock.holdBackgroundWork = true;
-    finishQuiz(AllWrong);
-    closeResult();
+    const QImage grid = leaveALevelWhileNoPictureIsDecoded();
     wait(900ms);
     EXPECT_EQ(screen(), "Evaluation");
     EXPECT_FALSE(AssetManager::holds("BTN-LEVEL1-1-0"));
@@ -165,18 +174,7 @@ TEST_F(LevelGrid, ReturnBeforeThePicturesAreBackShowsTheGridOnlyWhenWhole)
 // grid is shown with what it has and takes taps, and the pictures come in when they are ready.
 TEST_F(LevelGrid, PicturesThatDoNotComeHoldTheGridBackForASecondOnly)
 {
-    logIn(amy);
-    tap("BTN-BOOK1");
-    waitUntilIdle();
-    const QImage grid = Player::look();
-
-    openLevel(1);
-    ASSERT_TRUE(waitForQuestion());
-    Player::look();
-    QCoreApplication::processEvents();
-    clock.holdBackgroundWork = true;
-    finishQuiz(AllWrong);
-    closeResult();
+    const QImage grid = leaveALevelWhileNoPictureIsDecoded();
     wait(999ms);
     EXPECT_EQ(screen(), "Evaluation");
     wait(1ms);
