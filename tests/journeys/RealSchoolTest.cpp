@@ -129,9 +129,9 @@ TEST_F(RealSchool, PackWhoseEntriesShareTheirBytesIsRefusedAndWritesNothing)
 
 /// The answer so far, the piece in hand and what Qt holds. The live heap counts a block at the size that was asked
 /// for, which Qt rounds up to a power of two, and the sanitizer copies every block that grows. So when the answer
-/// reaches its 16 MiB, its block of 32, the one of 16 that it outgrew and pieces of 4 MiB in blocks of 8 all count at
-/// once, and Qt's network thread reads ahead in blocks of 256 KiB for as long as the game's thread, slowed by the
-/// sanitizer on a busy machine, is late to take the pieces: 26 MiB of them were seen at once.
+/// reaches its 16 MiB, its block of 32 and the one of 16 that it outgrew count at once, with the piece in hand, and
+/// Qt's network thread reads ahead in blocks of 256 KiB for as long as the game's thread, slowed by the sanitizer on a
+/// busy machine, is late to take the pieces: 26 MiB of them were seen at once.
 constexpr qint64 MOST_AN_ANSWER_HOLDS = (MemoryGauge::COUNTS_LIVE_HEAP ? 6 : 3) * RESTfulService::LARGEST_ANSWER;
 
 TEST_F(RealSchool, LogInAnswerOfAGibibyteEndsInTheNetworkNoticeWithFlatMemory)

@@ -223,7 +223,7 @@ TEST_F(NetworkHttpTest, BodyTakenInPiecesIsReadNoFasterThanTheGameTakesItWhileTh
         const HttpRequest request{method, flood.url(), {}, method == HttpRequest::Method::Post ? "a=1" : "", false};
         const auto transfer = http.send(request, handlers);
         EXPECT_TRUE(QTest::qWaitFor([&] { return received > 32 << 20; }, PATIENCE_MS));
-        EXPECT_LE(largest, 4 << 20);
+        EXPECT_LE(largest, 1 << 20);
     }
 }
 

@@ -33,8 +33,10 @@ private:
 };
 
 /// What Qt may hold of a body that is handed over in pieces; beyond it, it reads no more from the server until the
-/// game has taken some.
-constexpr qint64 PIECE_BUFFER = 1 << 22;
+/// game has taken some. Qt's network thread reads ahead of it on a busy machine: while a pack of no length came at
+/// full speed with every core loaded, the game grew by 15 to 77 MB at 4 MiB, and by 6 to 7 MB at 1 MiB, which still
+/// takes a pack at over 20 MB/s, far above any school's link.
+constexpr qint64 PIECE_BUFFER = 1 << 20;
 
 bool isRedirect(int status)
 {
@@ -96,7 +98,9 @@ private:
 
     void onPiece()
     {
-        if (_statusReported && _reply && _reply->bytesAvailable() > 0) report(_handlers.piece, _reply->readAll());
+        // Read to its size: `readAll` grows its array by doubling, and holds up to twice the piece.
+        if (_statusReported && _reply && _reply->bytesAvailable() > 0)
+            report(_handlers.piece, _reply->read(_reply->bytesAvailable()));
     }
 
     void onEnd()
