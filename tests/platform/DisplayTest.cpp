@@ -334,21 +334,34 @@ TEST_F(Display, HeldTweenRunsOnFromWhereItStood)
     EXPECT_EQ(endings, 1);
 }
 
+namespace {
+
+/// A picture from a file, fitted into the whole of a green window of 80 x 80 and cut to the texture "leftHalf".
+struct MaskedPicture {
+    explicit MaskedPicture(const QString &path) : picture(window.contentItem())
+    {
+        window.setColor(Qt::green);
+        window.resize(80, 80);
+        picture.setSize({80, 80});
+        picture.setProperty("mask", "leftHalf");
+        picture.setPath(path);
+    }
+
+    QQuickWindow window;
+    FilePicture picture;
+};
+
+} // namespace
+
 TEST_F(Display, PictureIsFittedIntoItsBoxAndCutToItsMask)
 {
     load({writeAtlas("mask", entry("leftHalf", 0, 8), Qt::white, Qt::transparent)});
     writeAtlas("picture", {}, Qt::red, Qt::red);
 
-    QQuickWindow window;
-    window.setColor(Qt::green);
-    window.resize(80, 80);
-    FilePicture picture(window.contentItem());
-    picture.setSize({80, 80});
-    picture.setProperty("mask", "leftHalf");
-    picture.setPath(folder.filePath("picture.png"));
+    MaskedPicture shown(folder.filePath("picture.png"));
     clock.advance(0ms);
 
-    const QImage seen = window.grabWindow();
+    const QImage seen = shown.window.grabWindow();
     EXPECT_EQ(seen.pixelColor(10, 40), QColor(Qt::red));
     EXPECT_EQ(seen.pixelColor(70, 40), QColor(Qt::green)) << "masked";
     EXPECT_EQ(seen.pixelColor(10, 10), QColor(Qt::green)) << "above the fitted picture";
@@ -436,19 +449,13 @@ TEST_F(Display, PictureIsCutToAMaskWhoseSheetComesBackAfterThePicture)
     ASSERT_FALSE(AssetManager::holds("leftHalf"));
     writeAtlas("picture", {}, Qt::red, Qt::red);
 
-    QQuickWindow window;
-    window.setColor(Qt::green);
-    window.resize(80, 80);
-    FilePicture picture(window.contentItem());
-    picture.setSize({80, 80});
-    picture.setProperty("mask", "leftHalf");
-    picture.setPath(folder.filePath("picture.png"));
-    ASSERT_TRUE(clock.advanceUntil([&] { return picture.isLoaded(); }, 0ms));
-    EXPECT_EQ(window.grabWindow().pixelColor(70, 40), QColor(Qt::red)) << "uncut until its mask is back";
+    MaskedPicture shown(folder.filePath("picture.png"));
+    ASSERT_TRUE(clock.advanceUntil([&] { return shown.picture.isLoaded(); }, 0ms));
+    EXPECT_EQ(shown.window.grabWindow().pixelColor(70, 40), QColor(Qt::red)) << "uncut until its mask is back";
 
     clock.advance(0ms);
     EXPECT_TRUE(AssetManager::holds("leftHalf")) << "held while the picture is cut to it";
-    const QImage seen = window.grabWindow();
+    const QImage seen = shown.window.grabWindow();
     EXPECT_EQ(seen.pixelColor(10, 40), QColor(Qt::red));
     EXPECT_EQ(seen.pixelColor(70, 40), QColor(Qt::green));
 }
