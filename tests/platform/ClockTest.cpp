@@ -1,5 +1,4 @@
 #include "platform/clock/BackgroundTask.h"
-#include "platform/clock/ByteBudget.h"
 #include "platform/clock/FrameStep.h"
 #include "platform/clock/SystemClock.h"
 #include "support/ManualClock.h"
@@ -87,26 +86,3 @@ TEST(SystemClock, WorkRunsOffTheLoopAndOnlyWantedResultsComeBack)
 }
 
 // Decodes that wait for their share of a budget must not keep other work, such as unzipping, from the workers.
-TEST(SystemClock, WorkWaitingForABudgetLeavesTheWorkersToOtherWork)
-{
-    SystemClock clock;
-    ByteBudget budget(1);
-    ByteBudget::Share held = budget.take(1);
-    std::atomic<int> shares = 0;
-    std::list<BackgroundTask> waiting(QThread::idealThreadCount() + 1);
-    for (BackgroundTask &task : waiting)
-        task.start(
-            [&] {
-                const ByteBudget::Share share = budget.take(1);
-                return ++shares;
-            },
-            [](int) {});
-    bool otherWorkDone = false;
-    BackgroundTask other;
-    other.start([] { return true; }, [&](bool done) { otherWorkDone = done; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return otherWorkDone; }));
-    EXPECT_EQ(shares, 0);
-
-    held.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shares == int(waiting.size()); }));
-}

@@ -161,7 +161,7 @@ TEST_F(Display, SheetsKeptWhileShownAreLetGoWholeAndDecodedAgainWithTheSamePixel
             << "names of one place share its pixels";
         assets.purge();
     }
-    AssetManager::setSheetReader(readSheet);
+    AssetManager::setSheetReader(nullptr);
 }
 
 TEST_F(Display, KeptSheetsStayAndComeBackAndAFailedDecodingIsToldAndTriedAgain)
@@ -205,7 +205,7 @@ TEST_F(Display, KeptSheetsStayAndComeBackAndAFailedDecodingIsToldAndTriedAgain)
     clock.advance(0ms);
     EXPECT_TRUE(AssetManager::holds("walk"));
     EXPECT_FALSE(AssetManager::failed("walk"));
-    AssetManager::setSheetReader(readSheet);
+    AssetManager::setSheetReader(nullptr);
 }
 
 // The baker refuses a name that two sheets give; should one slip through, each sheet still keeps to its own pixels.
@@ -389,10 +389,10 @@ TEST_F(Display, PictureIsDecodedShrunkToItsBoxWithinTheBytesOfOneDecode)
         {"16 bits a channel, shrunk before it is converted", onePng(4096, 4096, 16), {100, 80}, {80, 80}},
         {"its shape kept", onePng(4000, 3000), {400, 400}, {400, 300}},
         {"never enlarged", onePng(600, 300, 16), {1000, 1000}, {600, 300}},
-        // Whole, with its shrunk copy, it would pass the bytes of a decode; 64 MiB at 8 bytes a pixel is left for the
-        // copy.
-        {"asked nearly whole", onePng(4096, 4096, 16), {4000, 4000}, {2896, 2896}},
-        {"whole, and converted", onePng(4096, 4096, 16), {}, {4096, 4096}},
+        // Whole, with its shrunk copy, it would pass the bytes of a decode: what the file leaves of 64 MiB, at 8 bytes
+        // a pixel, is left for the copy.
+        {"asked nearly whole", onePng(4096, 4096, 16), {4000, 4000}, {}},
+        {"whole, and converted", onePng(4096, 2048, 16), {}, {4096, 2048}},
         {"of more pixels than the bound", onePng(4096, 4097, 16), {100, 100}, {0, 0}},
     };
     for (const auto &[what, file, box, held] : cases) {
@@ -400,7 +400,13 @@ TEST_F(Display, PictureIsDecodedShrunkToItsBoxWithinTheBytesOfOneDecode)
         const QString path = folder.filePath("picture.png");
         writeFile(path, file);
         const Texture picture = readFitted(path, box);
-        EXPECT_EQ(picture.pixels.size(), held);
+        if (held.isValid()) {
+            EXPECT_EQ(picture.pixels.size(), held);
+        } else {
+            const double left = double(DECODING_BYTES - LARGEST_DECODED_BYTES - file.size()) / 8;
+            EXPECT_NEAR(picture.pixels.width(), std::sqrt(left), 1);
+            EXPECT_EQ(picture.pixels.width(), picture.pixels.height());
+        }
         if (held.isEmpty()) continue;
         EXPECT_EQ(picture.units, QImageReader(path).size());
         EXPECT_EQ(picture.pixels.format(), QImage::Format_ARGB32_Premultiplied);

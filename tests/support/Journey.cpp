@@ -57,7 +57,7 @@ Journey::Journey(quint32 seed) : random(seed)
 Journey::~Journey()
 {
     killGame();
-    AssetManager::setSheetReader(readSheet);
+    AssetManager::setSheetReader(nullptr);
     qInstallMessageHandler(nextHandler);
 }
 

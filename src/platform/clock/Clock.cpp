@@ -9,14 +9,6 @@ void Clock::setFramesSuspended(bool suspended)
         step->reschedule();
 }
 
-void Clock::waitBlocked(const Call &wait)
-{
-    if (exists())
-        instance().whileBlocked(wait);
-    else
-        wait();
-}
-
 std::optional<Millis> Clock::nextDue() const
 {
     if (_calls.empty()) return std::nullopt;

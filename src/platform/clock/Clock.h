@@ -7,7 +7,9 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <typeindex>
 
 using Millis = std::chrono::milliseconds;
 using namespace std::chrono_literals;
@@ -27,10 +29,15 @@ public:
     /// While frames are suspended, every `FrameStep` stands still; timers go on.
     void setFramesSuspended(bool suspended);
 
-    /// Runs `wait`, which blocks until other offloaded work has moved on. Called from offloaded work, it lends the
-    /// worker to the rest of that work meanwhile, so that a wait never holds up work that it does not wait for. Safe on
-    /// any thread, and where no clock lives.
-    static void waitBlocked(const Call &wait);
+    /// What the loop keeps beside its calls, such as the queue of decodes: made on first use, on the loop, and gone
+    /// with the clock, before the calls that it may have asked for.
+    template <class T>
+    T &attached()
+    {
+        std::shared_ptr<void> &slot = _attached[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T *>(slot.get());
+    }
 
 protected:
     std::optional<Millis> nextDue() const;
@@ -49,7 +56,6 @@ private:
     void cancel(Ticket ticket) { _calls.erase(ticket); }
 
     virtual void onScheduled() {}
-    virtual void whileBlocked(const Call &wait) const { wait(); }
     /// Runs `work` off the event loop, then `done` on it.
     virtual void offload(Call work, Call done) = 0;
 
@@ -57,4 +63,6 @@ private:
     quint64 _serial = 0;
     std::map<quint64, class FrameStep *> _frameSteps;
     bool _framesSuspended = false;
+    /// Last, so that it goes while the calls that it cancels are still there.
+    std::map<std::type_index, std::shared_ptr<void>> _attached;
 };

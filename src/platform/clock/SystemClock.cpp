@@ -8,34 +8,12 @@ SystemClock::SystemClock()
     _alarm.callOnTimeout([this] { callDue(); });
 }
 
-namespace {
-
-/// Whether this thread is one of the workers, running offloaded work.
-thread_local bool onWorker = false;
-
-} // namespace
-
 void SystemClock::offload(Call work, Call done)
 {
     _workers.start([this, work = std::move(work), done = std::move(done)]() mutable {
-        onWorker = true;
         work();
-        onWorker = false;
         QMetaObject::invokeMethod(&_alarm, std::move(done), Qt::QueuedConnection);
     });
-}
-
-void SystemClock::whileBlocked(const Call &wait) const
-{
-    if (!onWorker) {
-        wait();
-        return;
-    }
-    // The pool starts another worker in its place meanwhile, so that unzipping, say, never queues behind decodes that
-    // wait for one another.
-    _workers.releaseThread();
-    wait();
-    _workers.reserveThread();
 }
 
 void SystemClock::armAlarm()

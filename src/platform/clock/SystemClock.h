@@ -20,10 +20,9 @@ protected:
 
 private:
     void onScheduled() override { armAlarm(); }
-    void whileBlocked(const Call &wait) const override;
     void armAlarm();
 
     QElapsedTimer _sinceStart;
     QTimer _alarm;
-    mutable QThreadPool _workers; // Last, so that it has finished before the alarm it reports through goes.
+    QThreadPool _workers; // Last, so that it has finished before the alarm it reports through goes.
 };

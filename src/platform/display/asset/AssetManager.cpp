@@ -11,7 +11,7 @@
 namespace {
 
 std::vector<AssetManager *> livingSets;
-AssetManager::SheetReader sheetReader = readSheet;
+AssetManager::SheetReader sheetReader = nullptr;
 
 /// Those who wait for the sheets being decoded again, with whether they still want to hear.
 std::vector<std::pair<std::weak_ptr<void>, Clock::Call>> restoreWaiters;
@@ -41,11 +41,10 @@ void AssetManager::loadQueue(const Progress &progress)
     _decodings.clear();
     _decoded = 0;
     for (const Queued &next : queue) {
-        _decodings.emplace_back().start([reader = sheetReader, next] { return read(next, reader); },
-                                        [this, next, progress, total = queue.size()](const Loaded &loaded) {
-                                            add(next, loaded);
-                                            progress(double(++_decoded) / double(total));
-                                        });
+        _decodings.push_back(decode(next, [this, next, progress, total = queue.size()](const Loaded &loaded) {
+            add(next, loaded);
+            progress(double(++_decoded) / double(total));
+        }));
     }
 }
 
@@ -77,14 +76,27 @@ void AssetManager::releaseSheets()
 }
 
 // Cutting and shrinking the textures is part of the decoding, and is done off the loop with it.
-AssetManager::Loaded AssetManager::read(const Queued &queued, SheetReader readSheet)
+AssetManager::Request AssetManager::decode(const Queued &queued, std::function<void(const Loaded &)> done)
+{
+    return DecodeQueue::decode(
+        sheetPath(queued.path), {},
+        [queued, reader = sheetReader](const EncodedPicture &picture, const DecodePlan &plan,
+                                       const std::atomic<bool> &cancelled) {
+            const bool read = !picture.isNull() && !plan.refused();
+            return AssetManager::read(queued, !read    ? QImage()
+                                              : reader ? reader(picture.path)
+                                                       : decodePicture(picture, plan, &cancelled).pixels);
+        },
+        std::move(done));
+}
+
+AssetManager::Loaded AssetManager::read(const Queued &queued, const QImage &sheet)
 {
     const auto damaged = [](const QString &path) {
         Loaded failed;
         failed.damaged = path;
         return failed;
     };
-    const QImage sheet = readSheet(sheetPath(queued.path));
     if (sheet.isNull()) return damaged(sheetPath(queued.path));
 
     Loaded loaded;
@@ -140,11 +152,10 @@ void AssetManager::restore(const std::shared_ptr<Sheet> &sheet)
 {
     sheet->state = Sheet::State::Restoring;
     auto restoring = _restorings.emplace(_restorings.end());
-    restoring->task.start([reader = sheetReader, source = sheet->source] { return read(source, reader); },
-                          [this, sheet, restoring](const Loaded &loaded) {
-                              _restorings.erase(restoring);
-                              takeBack(*sheet, loaded);
-                          });
+    restoring->task = decode(sheet->source, [this, sheet, restoring](const Loaded &loaded) {
+        _restorings.erase(restoring);
+        takeBack(*sheet, loaded);
+    });
 }
 
 void AssetManager::takeBack(Sheet &sheet, const Loaded &loaded)

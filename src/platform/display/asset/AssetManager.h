@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/clock/BackgroundTask.h"
 #include "platform/display/asset/Atlas.h"
 #include "platform/display/asset/BitmapFont.h"
+#include "platform/display/asset/DecodeQueue.h"
 
 #include <QObject>
 #include <QSet>
@@ -102,10 +102,13 @@ public:
     static void stopAwaitingRestores();
     static AssetSignals &events();
 
-    /// For a process that starts the game many times and wants to decode each sheet only once.
+    /// For a process that starts the game many times and wants to decode each sheet only once: `reader` stands in for
+    /// the decoding of each sheet, once the queue of decodes has read its file. Null for the game's own decoding.
     static void setSheetReader(SheetReader reader);
 
 private:
+    using Request = DecodeQueue::Request;
+
     struct Queued {
         QString path;
         double scale;
@@ -149,7 +152,9 @@ private:
         std::shared_ptr<Sheet> sheet;
     };
 
-    static Loaded read(const Queued &queued, SheetReader readSheet);
+    /// Decodes a sheet that the queue has read, and cuts it.
+    static Request decode(const Queued &queued, std::function<void(const Loaded &)> done);
+    static Loaded read(const Queued &queued, const QImage &sheet);
     static const Entry *find(const QString &name);
     static Texture lookUp(const Entry &entry);
     static void restoreIfLetGo(Sheet &sheet);
@@ -161,12 +166,12 @@ private:
 
     /// A sheet being decoded again, and whether anyone still waits for it.
     struct Restoring {
-        BackgroundTask task;
+        Request task;
         bool awaited = true;
     };
 
     QList<Queued> _queue;
-    std::list<BackgroundTask> _decodings;
+    std::list<Request> _decodings;
     qsizetype _decoded = 0;
     std::list<Restoring> _restorings;
     QMap<QString, Entry> _entries;

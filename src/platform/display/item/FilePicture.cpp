@@ -18,7 +18,7 @@ void FilePicture::setPath(const QString &path)
     if (path == _path) return;
     _path = path;
     _decoding.cancel();
-    _decodingNow = false;
+    _settled = {};
     setPicture({});
     fitToBox();
     emit pathChanged();
@@ -80,23 +80,27 @@ void FilePicture::fitToBox()
 void FilePicture::decodeForBox()
 {
     const double pixelsPerUnit = this->pixelsPerUnit();
-    if (_path.isEmpty() || _decodingNow || pixelsPerUnit <= 0) return;
+    if (_path.isEmpty() || _decoding.isPending() || pixelsPerUnit <= 0) return;
     // As `image` will draw it, so that it is not scaled again on the way.
     const auto pixelsFor = [box = size(), enlarge = _enlarge, pixelsPerUnit](QSize units) {
-        return (shownIn(units, box, enlarge) * pixelsPerUnit).toSize();
+        return (shownIn(units, box, enlarge) * pixelsPerUnit).toSize().boundedTo(units);
     };
     if (isLoaded()) {
-        const QSize needed = pixelsFor(_picture.units).boundedTo(_picture.units);
-        if (needed.width() <= heldPixels().width() && needed.height() <= heldPixels().height()) return;
+        const QSize needed = pixelsFor(_picture.units);
+        if (needed.width() <= _settled.width() && needed.height() <= _settled.height()) return;
     }
-    _decodingNow = true;
-    _decoding.start([path = _path, pixelsFor] { return readFitted(path, pixelsFor); },
-                    [this](const Texture &picture) {
-                        _decodingNow = false;
-                        // A file that could not be read again leaves what was shown.
-                        if (!picture.isNull() || !isLoaded()) setPicture(picture);
-                        if (!picture.isNull()) decodeForBox();
-                    });
+    _decoding = DecodeQueue::decode(
+        _path, pixelsFor,
+        [pixelsFor](const EncodedPicture &picture, const DecodePlan &plan, const std::atomic<bool> &cancelled) {
+            return decodePicture(picture, plan, &cancelled, pixelsFor);
+        },
+        [this, pixelsFor](const Texture &picture) {
+            // A file that could not be read again leaves what was shown.
+            if (!picture.isNull() || !isLoaded()) setPicture(picture);
+            if (picture.isNull()) return;
+            _settled = pixelsFor(picture.units);
+            decodeForBox();
+        });
 }
 
 void FilePicture::setPicture(const Texture &picture)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/clock/BackgroundTask.h"
 #include "platform/clock/Timer.h"
-#include "platform/display/asset/Atlas.h"
+#include "platform/display/asset/DecodeQueue.h"
 #include "platform/display/item/ImageItem.h"
 
 /// A picture from a file, decoded off the loop and fitted into the item's box. While it loads, and if it cannot be
@@ -11,7 +10,8 @@
 /// It holds the pixels that it is drawn with, as a packaged sheet does: its place in the box in device pixels, once the
 /// item has a settled box and a window. When the box grows (a larger window, a screen of more pixels) beyond what it
 /// holds, the file is decoded again at the new size, while the old pixels stay in view; when it shrinks, the pixels
-/// held stay.
+/// held stay. A decode settles what it was asked for, also where it gave fewer pixels, so that a picture held smaller
+/// by the bounds of a decode is not decoded again for the same box.
 class FilePicture : public ImageItem {
     Q_OBJECT
     QML_ELEMENT
@@ -51,7 +51,7 @@ private:
     /// As the render thread finds it; 0 while the item has no box or no window.
     double pixelsPerUnit() const;
     /// Decodes the file, once the box has settled, where nothing is held or on its way, or where the box needs more
-    /// pixels than are held.
+    /// pixels than the last decode was asked for.
     void fitToBox();
     void decodeForBox();
     void setPicture(const Texture &picture);
@@ -63,8 +63,9 @@ private:
     double _gravity = 0.5;
     Texture _picture;
     QImage _maskPixels;
-    bool _decodingNow = false;
+    /// The pixels that the last decode was asked for.
+    QSize _settled;
     Timer _settling;
-    BackgroundTask _decoding;
+    DecodeQueue::Request _decoding;
     QMetaObject::Connection _windowResized[2];
 };

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/clock/BackgroundTask.h"
+#include "platform/clock/Timer.h"
+#include "platform/display/asset/PictureFile.h"
+
+#include <deque>
+
+/// The one queue of picture decodes, packaged sheets and book pictures alike, kept by the loop.
+///
+/// A request's file is read first, off the loop and one at a time, and holds no share of the budget while it is read:
+/// a read that brings no byte for `READ_STALL`, as from a card that hangs, gives its place to the next one and decodes
+/// only if it ever returns. Once read, a request waits in the order of arrival, so that a large decode is never passed
+/// over by small ones, until what its plan says the decode holds is free of `DECODING_BYTES`; only then is it decoded,
+/// off the loop, from the bytes read. No worker ever waits for a share. A request that goes leaves the queue at once,
+/// and one being decoded stops at its next look at whether it is still wanted; its share is free once its worker has
+/// let go of what it held.
+class DecodeQueue {
+    struct Job;
+
+public:
+    /// How long a read may bring no byte before it gives its place up.
+    static constexpr Millis READ_STALL = 1s;
+
+    /// A decode asked for; it leaves the queue when this goes or is cancelled, and its result is then dropped.
+    class Request {
+    public:
+        Request() = default;
+        Request(Request &&) = default;
+        Request &operator=(Request &&other) noexcept;
+        ~Request() { cancel(); }
+        Q_DISABLE_COPY(Request)
+
+        void cancel();
+        /// From the asking until its result has come, or it is cancelled.
+        bool isPending() const;
+
+    private:
+        friend class DecodeQueue;
+        explicit Request(std::shared_ptr<Job> job) : _job(std::move(job)) {}
+        std::shared_ptr<Job> _job;
+    };
+
+    DecodeQueue();
+    ~DecodeQueue();
+    Q_DISABLE_COPY_MOVE(DecodeQueue)
+
+    /// Asks for the picture at `path` to be decoded into the pixels that `fit(its units)` gives, called off the loop.
+    /// Off the loop, `decode(picture, plan, cancelled)` then makes of it whatever the asker wants, with a null picture
+    /// where it cannot be read or its decode is refused; on the loop, `done` receives that.
+    template <class Decode, class Done>
+    static Request decode(const QString &path, Fit fit, Decode decode, Done done)
+    {
+        using Result =
+            std::invoke_result_t<Decode, const EncodedPicture &, const DecodePlan &, const std::atomic<bool> &>;
+        auto result = std::make_shared<std::optional<Result>>();
+        return current().enqueue(
+            path, std::move(fit),
+            [decode = std::move(decode), result](const EncodedPicture &picture, const DecodePlan &plan,
+                                                 const std::atomic<bool> &cancelled) mutable {
+                result->emplace(decode(picture, plan, cancelled));
+            },
+            [done = std::move(done), result]() mutable { done(std::move(**result)); });
+    }
+
+    /// The bytes of the budget that decodes hold now.
+    static qint64 heldBytes();
+
+private:
+    using Work = std::function<void(const EncodedPicture &, const DecodePlan &, const std::atomic<bool> &)>;
+
+    static DecodeQueue &current();
+    Request enqueue(const QString &path, Fit fit, Work work, Clock::Call done);
+    void drop(const std::shared_ptr<Job> &job);
+    void serve();
+    void read(const std::shared_ptr<Job> &job);
+    void startDecode(const std::shared_ptr<Job> &job, qint64 share);
+    void watchRead();
+
+    std::deque<std::shared_ptr<Job>> _toRead;
+    /// The read that holds its place.
+    std::shared_ptr<Job> _reading;
+    qint64 _readSeen = -1;
+    Timer _readWatch;
+    std::deque<std::shared_ptr<Job>> _toGrant;
+    /// Given back by the workers as they let go.
+    std::shared_ptr<std::atomic<qint64>> _free;
+    /// Tells requests that outlive the queue that it has gone.
+    std::shared_ptr<bool> _alive;
+};

@@ -1,0 +1,247 @@
+#include "platform/display/asset/Jpeg.h"
+
+#include <QtEndian>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+
+namespace Jpeg {
+
+namespace {
+
+constexpr qint64 MIB = 1 << 20;
+/// Every eighth the decoder scales by, and a block's side.
+constexpr int EIGHTHS = 8;
+/// The bytes of a block of coefficients.
+constexpr qint64 BLOCK_BYTES = DCTSIZE2 * sizeof(JCOEF);
+/// The decoder's tables and small buffers, and more.
+constexpr qint64 DECODER_TABLES = MIB;
+/// How many lines are decoded between two looks at whether the decode is still wanted.
+constexpr JDIMENSION LINES_BETWEEN_LOOKS = 16;
+
+/// The decoder's errors end its work where it was begun: a jump back, since it is C.
+struct Errors : jpeg_error_mgr {
+    std::jmp_buf back;
+};
+
+[[noreturn]] void leave(j_common_ptr info)
+{
+    std::longjmp(static_cast<Errors *>(info->err)->back, 1);
+}
+
+void warnNoOne(j_common_ptr /*info*/, int /*level*/) {}
+
+/// A decompressor, destroyed with this. The functions that call into it keep no object of their own that a jump back
+/// would leave unfinished.
+struct Decompressor {
+    Decompressor()
+    {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = leave;
+        errors.emit_message = warnNoOne;
+        jpeg_create_decompress(&info);
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&info); }
+    Q_DISABLE_COPY_MOVE(Decompressor)
+
+    Errors errors{};
+    jpeg_decompress_struct info{};
+};
+
+qint64 roundUp(qint64 value, qint64 step)
+{
+    return (value + step - 1) / step * step;
+}
+
+/// A side of `side` pixels decoded at `eighths` / 8, rounded up as the decoder rounds it.
+int sideAt(int side, int eighths)
+{
+    return int((qint64(side) * eighths + EIGHTHS - 1) / EIGHTHS);
+}
+
+qint64 bytesOfLines(const QSize &decoded, bool grey)
+{
+    return qint64(decoded.width()) * decoded.height() * (grey ? 1 : 4);
+}
+
+bool readHeaderInto(Decompressor &jpeg, const QByteArray &bytes, bool withExif)
+{
+    if (setjmp(jpeg.errors.back)) return false;
+    jpeg_mem_src(&jpeg.info, reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
+    if (withExif) jpeg_save_markers(&jpeg.info, JPEG_APP0 + 1, 0xFFFF);
+    return jpeg_read_header(&jpeg.info, TRUE) == JPEG_HEADER_OK;
+}
+
+/// The turn that an EXIF orientation (1 to 8) gives; none for any other.
+QImageIOHandler::Transformations turnOf(quint16 orientation)
+{
+    using T = QImageIOHandler;
+    static constexpr T::Transformation turns[] = {
+        T::TransformationNone,
+        T::TransformationMirror,
+        T::TransformationRotate180,
+        T::TransformationFlip,
+        T::TransformationFlipAndRotate90,
+        T::TransformationRotate90,
+        T::TransformationMirrorAndRotate90,
+        T::TransformationRotate270,
+    };
+    return orientation >= 1 && orientation <= 8 ? turns[orientation - 1] : T::TransformationNone;
+}
+
+/// The orientation in the first image directory of an EXIF block, after its "Exif\0\0"; 0 where it has none.
+quint16 orientationIn(const unsigned char *tiff, qsizetype length)
+{
+    if (length < 8) return 0;
+    const bool little = tiff[0] == 'I' && tiff[1] == 'I';
+    if (!little && !(tiff[0] == 'M' && tiff[1] == 'M')) return 0;
+    const auto u16 = [&](qsizetype at) {
+        return little ? qFromLittleEndian<quint16>(tiff + at) : qFromBigEndian<quint16>(tiff + at);
+    };
+    const auto u32 = [&](qsizetype at) {
+        return little ? qFromLittleEndian<quint32>(tiff + at) : qFromBigEndian<quint32>(tiff + at);
+    };
+    if (u16(2) != 42) return 0;
+    const qint64 directory = u32(4);
+    if (directory + 2 > length) return 0;
+    const int entries = u16(directory);
+    for (int entry = 0; entry < entries; ++entry) {
+        const qint64 at = directory + 2 + qint64(entry) * 12;
+        if (at + 12 > length) return 0;
+        constexpr quint16 ORIENTATION = 0x0112, SHORT = 3;
+        if (u16(at) == ORIENTATION) return u16(at + 2) == SHORT && u32(at + 4) == 1 ? u16(at + 8) : 0;
+    }
+    return 0;
+}
+
+QImageIOHandler::Transformations turnFromExif(const jpeg_decompress_struct &info)
+{
+    static constexpr char EXIF[] = "Exif\0";
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        if (marker->marker != JPEG_APP0 + 1 || marker->data_length < sizeof EXIF) continue;
+        if (memcmp(marker->data, EXIF, sizeof EXIF) != 0) continue;
+        return turnOf(orientationIn(marker->data + sizeof EXIF, qsizetype(marker->data_length - sizeof EXIF)));
+    }
+    return QImageIOHandler::TransformationNone;
+}
+
+/// Four channels as Adobe writes them, inverted, or as other writers do.
+void cmykToRgb(const JSAMPLE *cmyk, QRgb *rgb, JDIMENSION width, bool inverted)
+{
+    for (JDIMENSION pixel = 0; pixel < width; ++pixel, cmyk += 4) {
+        const auto ink = [&](int channel) { return inverted ? int(cmyk[channel]) : 255 - cmyk[channel]; };
+        const int black = ink(3);
+        rgb[pixel] = qRgb(ink(0) * black / 255, ink(1) * black / 255, ink(2) * black / 255);
+    }
+}
+
+/// Sets the decoder up for `eighths`; false where it would not decode into `decoded` pixels.
+bool prepare(Decompressor &jpeg, int eighths, qint64 decoderBytes, const QSize &decoded)
+{
+    if (setjmp(jpeg.errors.back)) return false;
+    jpeg_decompress_struct &info = jpeg.info;
+    info.scale_num = eighths;
+    info.scale_denom = EIGHTHS;
+    info.dct_method = JDCT_ISLOW;
+    info.do_fancy_upsampling = TRUE;
+    if (info.out_color_space == JCS_RGB)
+        info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    else if (info.out_color_space != JCS_GRAYSCALE && info.out_color_space != JCS_CMYK)
+        return false;
+    // What the decoder itself allocates; the lines it decodes into are the caller's.
+    info.mem->max_memory_to_use = long(decoderBytes - bytesOfLines(decoded, info.out_color_space == JCS_GRAYSCALE));
+    jpeg_calc_output_dimensions(&info);
+    return QSize(int(info.output_width), int(info.output_height)) == decoded;
+}
+
+bool decodeLines(Decompressor &jpeg, QImage &into, const std::atomic<bool> *cancelled)
+{
+    if (setjmp(jpeg.errors.back)) return false;
+    jpeg_decompress_struct &info = jpeg.info;
+    const bool cmyk = info.out_color_space == JCS_CMYK;
+    JSAMPARRAY row =
+        cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 4, 1)
+             : nullptr;
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+        if (cancelled && *cancelled) return false;
+        for (JDIMENSION line = 0; line < LINES_BETWEEN_LOOKS && info.output_scanline < info.output_height; ++line) {
+            uchar *target = into.scanLine(int(info.output_scanline));
+            if (!cmyk) {
+                jpeg_read_scanlines(&info, &target, 1);
+                continue;
+            }
+            jpeg_read_scanlines(&info, row, 1);
+            cmykToRgb(row[0], reinterpret_cast<QRgb *>(target), info.output_width, info.saw_Adobe_marker);
+        }
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+bool isJpeg(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xFF\xD8\xFF");
+}
+
+std::optional<Header> readHeader(const QByteArray &bytes)
+{
+    Decompressor jpeg;
+    if (!readHeaderInto(jpeg, bytes, true)) return std::nullopt;
+    const jpeg_decompress_struct &info = jpeg.info;
+    Header header;
+    header.size = QSize(int(info.image_width), int(info.image_height));
+    header.turn = turnFromExif(info);
+    header.layout.severalScans = jpeg_has_multiple_scans(&jpeg.info);
+    header.layout.grey = info.out_color_space == JCS_GRAYSCALE;
+    header.layout.fourChannels = info.out_color_space == JCS_CMYK;
+    for (int index = 0; index < info.num_components; ++index) {
+        const jpeg_component_info &component = info.comp_info[index];
+        header.layout.components.append({component.h_samp_factor, component.v_samp_factor,
+                                         int(component.width_in_blocks), int(component.height_in_blocks)});
+    }
+    if (header.size.isEmpty()) return std::nullopt;
+    return header;
+}
+
+Decoding decodingFor(const JpegLayout &layout, const QSize &size, const QSize &shown)
+{
+    Decoding decoding;
+    for (decoding.eighths = 1; decoding.eighths < EIGHTHS; ++decoding.eighths) {
+        if (sideAt(size.width(), decoding.eighths) >= shown.width() &&
+            sideAt(size.height(), decoding.eighths) >= shown.height())
+            break;
+    }
+    decoding.decoded = {sideAt(size.width(), decoding.eighths), sideAt(size.height(), decoding.eighths)};
+
+    // Several scans make the decoder keep each component's coefficients whole, in rows of whole units; a single one,
+    // a row of units at a time. Each component's lines are buffered a few blocks deep at the decoded scale.
+    qint64 coefficients = 0, lines = 0;
+    for (const JpegLayout::Component &component : layout.components) {
+        const qint64 across = roundUp(component.blocksAcross, component.across);
+        if (layout.severalScans) coefficients += across * roundUp(component.blocksDown, component.down) * BLOCK_BYTES;
+        lines += across * decoding.eighths * component.down * decoding.eighths * 4;
+    }
+    decoding.decoderBytes = coefficients + lines + DECODER_TABLES + qint64(decoding.decoded.width()) * 4 +
+                            bytesOfLines(decoding.decoded, layout.grey);
+    return decoding;
+}
+
+QImage decode(const QByteArray &bytes, int eighths, qint64 decoderBytes, const std::atomic<bool> *cancelled)
+{
+    Decompressor jpeg;
+    if (!readHeaderInto(jpeg, bytes, false)) return {};
+    const bool grey = jpeg.info.out_color_space == JCS_GRAYSCALE;
+    const QSize decoded(sideAt(int(jpeg.info.image_width), eighths), sideAt(int(jpeg.info.image_height), eighths));
+    if (!prepare(jpeg, eighths, decoderBytes, decoded)) return {};
+    QImage image(decoded, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (image.isNull() || !decodeLines(jpeg, image, cancelled)) return {};
+    return image;
+}
+
+} // namespace Jpeg

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+
+/// How `oneJpeg` lays its file out.
+struct JpegMaking {
+    /// 1 (grey), 3 (YCbCr) or 4 (CMYK, inverted as Adobe writes it).
+    int components = 3;
+    /// Colour at half the resolution each way, as cameras write it; or each component whole.
+    bool subsampled = true;
+    bool progressive = false;
+    /// An EXIF orientation from 1 to 8, or none.
+    int orientation = 0;
+};
+
+/// A JPEG whose pixels, as stored, are red on the left half and blue on the right (grey: black and white). Its rows are
+/// made one at a time, so that making it takes little memory but what a progressive file's encoder keeps.
+QByteArray oneJpeg(int width, int height, const JpegMaking &how = {});
