@@ -1,6 +1,7 @@
 #include "journeys/RealSchool.h"
 #include "platform/display/asset/Atlas.h"
 #include "platform/zip/ZipReader.h"
+#include "support/OneJpeg.h"
 #include "support/OnePng.h"
 #include "support/Printers.h"
 #include "support/ZipBuilder.h"
@@ -158,59 +159,119 @@ QByteArray tablesWithPicturesToChooseFirst()
     return makeZip(tables);
 }
 
-TEST_F(RealSchoolPacks, QuizOfFourDeepPicturesToAQuestionHoldsThemAtTheSizeTheyAreDrawn)
+/// The memory of a quiz whose pictures are all one file.
+struct QuizMemory {
+    qint64 before = 0, held = 0, peak = 0;
+};
+
+class RealSchoolPictures : public RealSchoolPacks {
+protected:
+    /// Book 1 with `picture` for every picture of its first unit, and a first level of questions of four pictures.
+    void servePictures(const QByteArray &picture)
+    {
+        QList<ZipItem> media;
+        for (const auto &[name, content] : entriesOf(samplePack("Book1-media.zip")))
+            media.append({name.toUtf8(), name.startsWith("U1/png/") ? picture : content});
+        servePack("Book1-media.zip", makeZip(media));
+        servePack("Book1-tables.zip", tablesWithPicturesToChooseFirst());
+        windowSize = {450, 800};
+        logInToTheBookMenu();
+    }
+
+    /// Plays the first level, each question once its four pictures have come.
+    QuizMemory playWithEveryPicture()
+    {
+        QuizMemory memory;
+        MemoryGauge::restartPeak();
+        memory.before = MemoryGauge::held();
+        tap("BTN-BOOK1");
+        tap("level:0");
+        int questions = 0;
+        qint64 slowestMs = 0;
+        playOut([&] {
+            constexpr int PATIENCE_MS = 60'000;
+            QElapsedTimer loading;
+            loading.start();
+            const auto option = [](int slot) { return Player::find("optionPicture:" + QString::number(slot)); };
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (int slot = 0; slot < 4; ++slot)
+                        if (!option(slot) || !option(slot)->property("loaded").toBool()) return false;
+                    return true;
+                },
+                PATIENCE_MS));
+            slowestMs = std::max(slowestMs, loading.elapsed());
+            // Pictures in square boxes, at the stage's pixels.
+            const QQuickItem &box = *option(0);
+            const double pixelsPerUnit = box.mapRectToScene({0, 0, 1, 1}).width();
+            const QSize heldPixels = box.property("heldPixels").toSize();
+            EXPECT_TRUE(heldPixels.isValid() && heldPixels.width() <= std::ceil(box.width() * pixelsPerUnit))
+                << heldPixels.width() << " x " << heldPixels.height();
+            memory.held = std::max(memory.held, MemoryGauge::held());
+            ++questions;
+        });
+        memory.peak = MemoryGauge::peak();
+        std::cout << "over " << questions << " questions of four pictures: " << MemoryGauge::counts() << ' '
+                  << memory.before / MIB << " MiB before, at most " << memory.held / MIB
+                  << " MiB while they were shown, a peak of " << memory.peak / MIB
+                  << " MiB; the slowest question showed its pictures " << slowestMs << " ms after its options\n";
+        EXPECT_EQ(questions, 8);
+        return memory;
+    }
+};
+
+TEST_F(RealSchoolPictures, QuizOfFourDeepPicturesToAQuestionHoldsThemAtTheSizeTheyAreDrawn)
 {
     // 16 bits a channel: 128 MiB each as its reader decodes it, from a few hundred kilobytes in the pack.
-    const QByteArray deep = onePng(4096, 4096, 16);
-    QList<ZipItem> media;
-    for (const auto &[name, content] : entriesOf(samplePack("Book1-media.zip")))
-        media.append({name.toUtf8(), name.startsWith("U1/png/") ? deep : content});
-    servePack("Book1-media.zip", makeZip(media));
-    servePack("Book1-tables.zip", tablesWithPicturesToChooseFirst());
-    windowSize = {450, 800};
-    logInToTheBookMenu();
-
-    MemoryGauge::restartPeak();
-    const qint64 before = MemoryGauge::held();
-    tap("BTN-BOOK1");
-    tap("level:0");
-    qint64 held = 0;
-    int questions = 0;
-    qint64 slowestMs = 0;
-    playOut([&] {
-        constexpr int PATIENCE_MS = 60'000;
-        QElapsedTimer loading;
-        loading.start();
-        const auto option = [](int slot) { return Player::find("optionPicture:" + QString::number(slot)); };
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (int slot = 0; slot < 4; ++slot)
-                    if (!option(slot) || !option(slot)->property("loaded").toBool()) return false;
-                return true;
-            },
-            PATIENCE_MS));
-        slowestMs = std::max(slowestMs, loading.elapsed());
-        // Square pictures in square boxes, at the stage's pixels; the files' are 4096 a side.
-        const QQuickItem &box = *option(0);
-        const double pixelsPerUnit = box.mapRectToScene({0, 0, 1, 1}).width();
-        const QSize heldPixels = box.property("heldPixels").toSize();
-        EXPECT_TRUE(heldPixels.isValid() && heldPixels.width() <= std::ceil(box.width() * pixelsPerUnit))
-            << heldPixels.width() << " x " << heldPixels.height();
-        held = std::max(held, MemoryGauge::held());
-        ++questions;
-    });
-    const qint64 peak = MemoryGauge::peak();
-    std::cout << "over " << questions << " questions of four pictures: " << MemoryGauge::counts() << ' ' << before / MIB
-              << " MiB before, at most " << held / MIB << " MiB while they were shown, a peak of " << peak / MIB
-              << " MiB; the slowest question showed its pictures " << slowestMs << " ms after its options\n";
-    EXPECT_EQ(questions, 8);
+    servePictures(onePng(4096, 4096, 16));
+    const QuizMemory memory = playWithEveryPicture();
     // One decode of such a picture at a time fits in the budget of decodes in flight, and each is then held at a few
     // hundred pixels a side; the quiz's own sheets and clips take the rest.
-    EXPECT_LT(peak - before, DECODING_BYTES);
-    EXPECT_LT(held - before, 48 * MIB);
-    EXPECT_LT(peak, 250 * MIB);
-    EXPECT_LT(held, 150 * MIB);
+    EXPECT_LT(memory.peak - memory.before, DECODING_BYTES);
+    EXPECT_LT(memory.held - memory.before, 48 * MIB);
+    EXPECT_LT(memory.peak, 250 * MIB);
+    EXPECT_LT(memory.held, 150 * MIB);
     report("a quiz of four deep pictures to a question");
+}
+
+class RealSchoolPhotos : public RealSchoolPictures, public testing::WithParamInterface<JpegMaking> {};
+
+// A teacher's phone photos, whose decoder keeps every coefficient of each, whatever the size they are drawn at: 92 MiB
+// in CMYK, which with its file's bytes leaves room for one such decode at a time; 69 with the colour whole, two at a
+// time.
+TEST_P(RealSchoolPhotos, QuizOfFourProgressivePhotosToAQuestionKeepsThePeakDown)
+{
+    servePictures(oneJpeg(4000, 3000, GetParam()));
+    const QuizMemory memory = playWithEveryPicture();
+    EXPECT_LT(memory.peak - memory.before, DECODING_BYTES);
+    EXPECT_LT(memory.peak, 250 * MIB);
+    EXPECT_LT(memory.held, 150 * MIB);
+    report("a quiz of four progressive photos to a question");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, RealSchoolPhotos,
+                         testing::Values(JpegMaking{.components = 4, .progressive = true, .grainy = true},
+                                         JpegMaking{.subsampled = false, .progressive = true, .grainy = true}));
+
+// Pictures that are decoded one at a time, answered before they come: those that the quiz no longer shows leave the
+// queue, and the grid's own sheets come back within the second that the grid waits for them.
+TEST_F(RealSchoolPictures, QuizOfDeepPicturesAnsweredQuicklyGivesTheGridBackWhole)
+{
+    servePictures(onePng(4096, 4096, 16));
+    tap("BTN-BOOK1");
+    tap("level:0");
+    playOut([] {});
+    constexpr int PATIENCE_MS = 60'000;
+    const auto resultOnTop = [] {
+        const QStringList popUps = Player::popUpNames();
+        if (!popUps.isEmpty() && popUps.last().endsWith("StatusBox") && Player::find("BTN-WEEKLY-CLOSE"))
+            tap("BTN-WEEKLY-CLOSE");
+        return !popUps.isEmpty() && popUps.last() == "ResultViewer" && Player::find("BTN-EVALUATION-CLOSE");
+    };
+    ASSERT_TRUE(QTest::qWaitFor(resultOnTop, PATIENCE_MS));
+    tap("BTN-EVALUATION-CLOSE");
+    ASSERT_TRUE(QTest::qWaitFor([] { return Player::screenName() == "LevelMenu"; }, PATIENCE_MS));
+    EXPECT_TRUE(AssetManager::holds("BTN-LEVEL1-1-0")) << "the grid was shown without its pictures";
 }
 
 /// Book 1's tables with a LevelSet of so many rows, of the few columns that a trophy needs.

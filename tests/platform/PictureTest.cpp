@@ -277,6 +277,11 @@ TEST_F(PicturesOnTheRealClock, ALargeDecodeIsNotPassedOverBySmallOnes)
 TEST_F(PicturesOnTheRealClock, ManyDecodesAskedAtOnceRunOnNoMoreThreadsThanThePoolHas)
 {
     const QString deep = write("deep.png", onePng(4096, 4096, 16));
+    // Once the window has drawn and a picture has come, Qt's own threads have started.
+    const FilePicture &first = show(write("light.png", onePng(8, 8)));
+    window.show();
+    constexpr int PATIENCE_MS = 20'000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.isLoaded(); }, PATIENCE_MS));
     const int before = threads();
     for (int picture = 0; picture < 200; ++picture)
         show(deep);
@@ -288,7 +293,8 @@ TEST_F(PicturesOnTheRealClock, ManyDecodesAskedAtOnceRunOnNoMoreThreadsThanThePo
         QTest::qWait(20);
         most = std::max(most, threads());
     }
-    EXPECT_LE(most, before + QThread::idealThreadCount()) << "threads before: " << before;
+    // The clock's workers, and those of Qt's own pool, with which it scales and converts large images.
+    EXPECT_LE(most, before + 2 * QThread::idealThreadCount()) << "threads before: " << before;
     pictures.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -59,9 +60,21 @@ QByteArray oneJpeg(int width, int height, const JpegMaking &how)
         const std::vector<JSAMPLE> &colour = x < width / 2 ? left : right;
         std::copy(colour.begin(), colour.end(), row.begin() + qsizetype(x) * how.components);
     }
-    JSAMPROW line = row.data();
-    while (info.next_scanline < info.image_height)
+    std::vector<JSAMPLE> grained(row.size());
+    quint32 seed = 1;
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW line = row.data();
+        if (how.grainy) {
+            for (size_t sample = 0; sample < row.size(); ++sample) {
+                seed = seed * 1664525 + 1013904223;
+                const int grain = int(seed >> 28) - 8;
+                grained[sample] =
+                    JSAMPLE(std::clamp(int(row[sample]) + (row[sample] > 127 ? -16 : 16) + grain, 0, 255));
+            }
+            line = grained.data();
+        }
         jpeg_write_scanlines(&info, &line, 1);
+    }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
     QByteArray jpeg(reinterpret_cast<const char *>(bytes), qsizetype(size));

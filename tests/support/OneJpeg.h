@@ -11,6 +11,8 @@ struct JpegMaking {
     bool progressive = false;
     /// An EXIF orientation from 1 to 8, or none.
     int orientation = 0;
+    /// With the grain of a photo over the colours, so that the file is as large as a phone's photo of its size.
+    bool grainy = false;
 };
 
 /// A JPEG whose pixels, as stored, are red on the left half and blue on the right (grey: black and white). Its rows are
