@@ -255,21 +255,19 @@ INSTANTIATE_TEST_SUITE_P(Layouts, RealSchoolPhotos,
 
 // Pictures that are decoded one at a time, answered before they come: those that the quiz no longer shows leave the
 // queue, and the grid's own sheets come back within the second that the grid waits for them.
-TEST_F(RealSchoolPictures, QuizOfDeepPicturesAnsweredQuicklyGivesTheGridBackWhole)
+TEST_F(RealSchoolPictures, QuizOfDeepPicturesAnsweredQuicklyAndLeftGivesTheGridBackWhole)
 {
     servePictures(onePng(4096, 4096, 16));
     tap("BTN-BOOK1");
     tap("level:0");
-    playOut([] {});
     constexpr int PATIENCE_MS = 60'000;
-    const auto resultOnTop = [] {
-        const QStringList popUps = Player::popUpNames();
-        if (!popUps.isEmpty() && popUps.last().endsWith("StatusBox") && Player::find("BTN-WEEKLY-CLOSE"))
-            tap("BTN-WEEKLY-CLOSE");
-        return !popUps.isEmpty() && popUps.last() == "ResultViewer" && Player::find("BTN-EVALUATION-CLOSE");
-    };
-    ASSERT_TRUE(QTest::qWaitFor(resultOnTop, PATIENCE_MS));
-    tap("BTN-EVALUATION-CLOSE");
+    for (int question = 0; question < 6; ++question) {
+        ASSERT_TRUE(QTest::qWaitFor([] { return Player::find("option:0") && Player::find("option:0")->isEnabled(); },
+                                    PATIENCE_MS));
+        tap("option:0");
+    }
+    tap("BTN-STOP");
+    tap("BTN-EXIT");
     ASSERT_TRUE(QTest::qWaitFor([] { return Player::screenName() == "LevelMenu"; }, PATIENCE_MS));
     EXPECT_TRUE(AssetManager::holds("BTN-LEVEL1-1-0")) << "the grid was shown without its pictures";
 }

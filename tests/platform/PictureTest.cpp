@@ -240,6 +240,8 @@ TEST_F(PicturesOnTheRealClock, AReadThatNeverReturnsHoldsNoLaterDecodeBack)
     const HangingFiles hanging(folder);
     show(hanging.noWriter);
     show(hanging.halfWritten);
+    // Long enough for both reads to hang.
+    QTest::qWait(500);
     // Each of these decodes holds most of the budget.
     const FilePicture &deep = show(write("deep.png", onePng(4096, 4096, 16)));
     const FilePicture &light = show(write("light.png", onePng(8, 8)));

@@ -34,7 +34,7 @@ void Screen::callWhenShown()
 void Screen::retire()
 {
     disconnect(this, &Screen::data, nullptr, nullptr);
-    if (_view) _view->item().setEnabled(false);
+    if (_view) _view->retire();
 }
 
 void Screen::run()

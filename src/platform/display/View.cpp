@@ -1,5 +1,7 @@
 #include "platform/display/View.h"
 
+#include "platform/display/item/FilePicture.h"
+
 View::View(const QString &file, const QVariantMap &properties) : _context(Stage::instance().engine().rootContext())
 {
     Stage &stage = Stage::instance();
@@ -28,6 +30,23 @@ void View::show(Stage::Layer layer)
     _item->setSize(parent.size());
     _item->setEnabled(true);
     moveTo(&parent);
+}
+
+namespace {
+
+void keepPicturesAsTheyAre(QQuickItem &item)
+{
+    if (auto *picture = qobject_cast<FilePicture *>(&item)) picture->keepWhatIsHeld();
+    for (QQuickItem *child : item.childItems())
+        keepPicturesAsTheyAre(*child);
+}
+
+} // namespace
+
+void View::retire()
+{
+    _item->setEnabled(false);
+    keepPicturesAsTheyAre(*_item);
 }
 
 void View::hide()

@@ -21,6 +21,9 @@ public:
     void show(Stage::Layer layer);
     void hide();
     bool isOn(Stage::Layer layer) const;
+    /// For a view that stays in sight only until the next one is shown: it takes no touches, and its pictures keep what
+    /// they hold and leave the queue of decodes, so that they hold up none of the next view's.
+    void retire();
 
 private:
     void moveTo(QQuickItem *parent);

@@ -24,6 +24,13 @@ void FilePicture::setPath(const QString &path)
     emit pathChanged();
 }
 
+void FilePicture::keepWhatIsHeld()
+{
+    _keeping = true;
+    _settling.stop();
+    _decoding.cancel();
+}
+
 void FilePicture::setMask(const QString &mask)
 {
     if (mask == _mask) return;
@@ -80,7 +87,7 @@ void FilePicture::fitToBox()
 void FilePicture::decodeForBox()
 {
     const double pixelsPerUnit = this->pixelsPerUnit();
-    if (_path.isEmpty() || _decoding.isPending() || pixelsPerUnit <= 0) return;
+    if (_path.isEmpty() || _keeping || _decoding.isPending() || pixelsPerUnit <= 0) return;
     // As `image` will draw it, so that it is not scaled again on the way.
     const auto pixelsFor = [box = size(), enlarge = _enlarge, pixelsPerUnit](QSize units) {
         return (shownIn(units, box, enlarge) * pixelsPerUnit).toSize().boundedTo(units);

@@ -34,6 +34,8 @@ public:
     QSize heldPixels() const { return _picture.pixels.size(); }
     QString mask() const { return _mask; }
     void setMask(const QString &mask);
+    /// Stops the decode on its way, and asks for no other: for a picture that is no longer seen for long.
+    void keepWhatIsHeld();
 
 signals:
     void pathChanged();
@@ -65,6 +67,7 @@ private:
     QImage _maskPixels;
     /// The pixels that the last decode was asked for.
     QSize _settled;
+    bool _keeping = false;
     Timer _settling;
     DecodeQueue::Request _decoding;
     QMetaObject::Connection _windowResized[2];
