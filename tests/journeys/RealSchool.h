@@ -18,6 +18,19 @@
 #include <QProcess>
 #include <QTest>
 
+/// The real network, noting the largest request that the game has sent.
+class MeasuredHttp : public NetworkHttp {
+public:
+    [[nodiscard]] std::unique_ptr<HttpTransfer> send(const HttpRequest &request, HttpHandlers handlers) override
+    {
+        largestRequest = std::max(largestRequest, request.url.toEncoded().size() + request.body.size());
+        return NetworkHttp::send(request, std::move(handlers));
+    }
+
+    /// Its URL and body, in bytes.
+    qsizetype largestRequest = 0;
+};
+
 /// The game in real time and over real HTTP, against the school-server program with its sample books.
 class RealSchool : public testing::Test {
 protected:
@@ -128,6 +141,6 @@ protected:
     FakeDevice device;
     FakeSecretStore keyStore;
     FakeSpeaker speaker;
-    NetworkHttp network;
+    MeasuredHttp network;
     std::optional<Main> game;
 };

@@ -144,6 +144,30 @@ TEST_F(RealSchool, EndlessLogInAnswerEndsInTheNetworkNoticeWithFlatMemory)
     EXPECT_LT(peakGrowthOnLogInAnswersPaddedWith("endless"), MOST_AN_ANSWER_HOLDS);
 }
 
+// A week table's check-in field holds seven marks. One of millions is a broken field: it is neither kept nor sent back.
+TEST_F(RealSchool, WeekTableWhoseCheckInFieldIsMillionsLongLeavesTheMemoryAndTheStoreAlone)
+{
+    constexpr qint64 LENGTH = 15'000'000;
+    constexpr qint64 MIB = 1 << 20;
+    windowSize = {450, 800};
+    MemoryGauge::restartPeak();
+    startSchool({"--stretched-field", "getWeekTable.user_login=" + QString::number(LENGTH)});
+    logInAndAcceptTheDownload();
+    await("BTN-BOOK1");
+
+    const qint64 peak = MemoryGauge::peak();
+    qint64 stored = 0;
+    for (const QFileInfo &file : QDir(folder.filePath("storage")).entryInfoList({"*.sqlite*"}, QDir::Files))
+        stored += file.size();
+    std::cout << "the peak " << MemoryGauge::counts() << " was " << peak / MIB << " MiB, " << MemoryGauge::held() / MIB
+              << " MiB held after; the store holds " << stored << " bytes, the largest request had "
+              << network.largestRequest << '\n';
+    EXPECT_LT(peak, 250 * MIB);
+    EXPECT_LT(stored, LENGTH / 4);
+    EXPECT_LT(network.largestRequest, LENGTH / 100);
+    EXPECT_TRUE(SOManager::instance().currentWeekTable()->user_login.isEmpty());
+}
+
 /// Paces of packs that trickle: bytes every so many milliseconds.
 class TricklingPack : public RealSchool, public testing::WithParamInterface<const char *> {};
 

@@ -202,6 +202,13 @@ TEST_F(NetworkHttpTest, BodyTakenInPiecesArrivesWholeAndIsNotKept)
     EXPECT_EQ(outcome, "200 whole");
     EXPECT_EQ(pieces.size(), body.size());
     EXPECT_TRUE(pieces == body);
+
+    // A burst and then silence, quicker than Qt reports progress: every byte of it is handed over all the same.
+    server.hangsUp = false;
+    server.answers = {answer(200, body + body).chopped(body.size())};
+    pieces.clear();
+    const auto burst = http.send(get(server.url()), handlers);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pieces.size() == body.size(); }, PATIENCE_MS)) << pieces.size();
 }
 
 TEST_F(NetworkHttpTest, BodyTakenInPiecesIsReadNoFasterThanTheGameTakesItWhileTheGameIsBusy)

@@ -95,6 +95,8 @@ private:
     void begin()
     {
         if (_delivery == Fault::Delivery::Refused) return breakOff();
+        _lastProgress = Clock::instance().elapsed();
+        _statusGiven = true;
         scheduleNext();
         report(_handlers.status, _reply.status);
     }
@@ -120,19 +122,29 @@ private:
         // Either handler may close the transfer.
         const QPointer<Transfer> alive(this);
         report(_handlers.piece, _reply.body.mid(from, _received - from));
-        if (alive) report(_handlers.progress, _received, _link.announcesLength ? total : -1);
+        const Millis now = Clock::instance().elapsed();
+        if (alive && now - _lastProgress >= _link.progressPeriod) {
+            _lastProgress = now;
+            reportProgress();
+        }
     }
+
+    void reportProgress() { report(_handlers.progress, _received, _link.announcesLength ? _reply.body.size() : -1); }
 
     void finish()
     {
         _openMark.reset();
-        report(_handlers.finished, _handlers.piece ? QByteArray() : _reply.body);
+        const QPointer<Transfer> alive(this);
+        if (_link.progressPeriod > 0ms) reportProgress();
+        if (alive) report(_handlers.finished, _handlers.piece ? QByteArray() : _reply.body);
     }
 
     void breakOff()
     {
         _openMark.reset();
-        report(_handlers.failed);
+        const QPointer<Transfer> alive(this);
+        if (_link.progressPeriod > 0ms && _statusGiven) reportProgress();
+        if (alive) report(_handlers.failed);
     }
 
     HttpHandlers _handlers;
@@ -141,6 +153,8 @@ private:
     Link _link;
     std::shared_ptr<bool> _openMark;
     qint64 _received = 0;
+    Millis _lastProgress = 0ms;
+    bool _statusGiven = false;
     Timer _timer;
 };
 

@@ -81,10 +81,14 @@ public:
     struct Link {
         /// From the send to the status.
         Millis latency = 0ms;
-        /// A body comes in this many pieces, each with a progress report, `pieceTime` apart.
+        /// A body comes in this many pieces, `pieceTime` apart, each with a progress report unless `progressPeriod`.
         int pieces = 4;
         Millis pieceTime = 0ms;
         bool announcesLength = true;
+        /// With a period, progress is reported as Qt reports it: at most once a period, the first a period after the
+        /// status, and once more when the transfer ends. So a burst that comes quicker and is followed by silence is
+        /// never reported.
+        Millis progressPeriod = 0ms;
     };
 
     /// Without a responder, everything is answered with status 404.

@@ -113,7 +113,7 @@ void Downloader::get()
     handlers.status = [this](int status) {
         if (status < 200 || status >= 300) startOver();
     };
-    handlers.progress = [this](qint64 received, qint64 total) { onProgress(received, total); };
+    handlers.progress = [this](qint64, qint64 total) { onProgress(total); };
     handlers.piece = [this](const QByteArray &piece) { onPiece(piece); };
     handlers.finished = [this](const QByteArray &) { complete(); };
     handlers.failed = [this] { startOver(); };
@@ -126,20 +126,22 @@ void Downloader::get()
     restartStallTimer();
 }
 
-void Downloader::onProgress(qint64 received, qint64 total)
+// Qt reports progress at most every 100 ms, and a burst that comes quicker and is followed by silence not at all; so
+// it gives only the length, and what has come is counted piece by piece.
+void Downloader::onProgress(qint64 total)
 {
     // A file that is announced too large would only be stopped at the limit.
     if (total > _bodyLimit) return giveUp();
-    restartStallTimer();
-    _received = received;
-    _furthest = std::max(_furthest, received);
-    if (_job.downloadPrecFunc) _job.downloadPrecFunc(_job, total > 0 ? std::min(1.0, double(received) / total) : 0);
+    if (_job.downloadPrecFunc) _job.downloadPrecFunc(_job, total > 0 ? std::min(1.0, double(_received) / total) : 0);
 }
 
 void Downloader::onPiece(const QByteArray &piece)
 {
     // Too much is no passing fault, so there is no second attempt; nor is a disk that takes no more.
-    if (_body.pos() + piece.size() > _bodyLimit || _body.write(piece) != piece.size()) giveUp();
+    if (_body.pos() + piece.size() > _bodyLimit || _body.write(piece) != piece.size()) return giveUp();
+    restartStallTimer();
+    _received += piece.size();
+    _furthest = std::max(_furthest, _received);
 }
 
 void Downloader::onWindowEnd()

@@ -33,7 +33,7 @@ private:
     void onReachable();
     void onUnreachable();
     void get();
-    void onProgress(qint64 received, qint64 total);
+    void onProgress(qint64 total);
     void onPiece(const QByteArray &piece);
     void onWindowEnd();
     void onStall();

@@ -12,10 +12,10 @@ std::optional<LoginBookItem> bookItem(const QJsonValue &book)
     const auto id = Wire::id(book["level_indx"]);
     if (!id) return std::nullopt;
     return LoginBookItem{*id,
-                         Wire::text(book["json_crc32"]),
-                         StringUtil::trim(book["json_url"].toString()),
-                         Wire::text(book["media_crc32"]),
-                         StringUtil::trim(book["media_url"].toString()),
+                         Wire::text(book["json_crc32"], Wire::Longest::TAG),
+                         Wire::within(StringUtil::trim(book["json_url"].toString()), Wire::Longest::URL),
+                         Wire::text(book["media_crc32"], Wire::Longest::TAG),
+                         Wire::within(StringUtil::trim(book["media_url"].toString()), Wire::Longest::URL),
                          Wire::number(book["media_size"]).value_or(0)};
 }
 
@@ -57,7 +57,8 @@ std::optional<LoginAnswer> LoginAnswer::parse(const QJsonObject &answer)
     if (!info.isObject() || !books.isArray()) return std::nullopt;
 
     LoginAnswer parsed;
-    parsed.info = {Wire::text(info["school_name"]), Wire::text(info["stu_cht_name"]), Wire::text(info["stu_eng_name"])};
+    const auto name = [&](const char *key) { return Wire::text(info[key], Wire::Longest::NAME); };
+    parsed.info = {name("school_name"), name("stu_cht_name"), name("stu_eng_name")};
     for (const QJsonValue book : books.toArray()) {
         const auto item = bookItem(book);
         if (!item) return std::nullopt;

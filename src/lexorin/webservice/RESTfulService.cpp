@@ -92,7 +92,8 @@ void RESTfulService::loaderCompleteHandler()
         _queue.push_back(*_inFlight);
         return finish(RestStatus::NoToken, *answer);
     }
-    if (answer->code == ResultCode::Ok && signsIn(_inFlight->command)) _token = Wire::text(answer->fields["token"]);
+    if (answer->code == ResultCode::Ok && signsIn(_inFlight->command))
+        _token = Wire::text(answer->fields["token"], Wire::Longest::TOKEN);
     finish(RestStatus::Complete, *answer);
 }
 

@@ -3,6 +3,7 @@
 #include "lexorin/ini/AppConfig.h"
 #include "lexorin/lang/LangSet.h"
 #include "lexorin/popview/ProcessBox.h"
+#include "lexorin/webservice/Wire.h"
 
 namespace {
 
@@ -80,7 +81,9 @@ void ServerSession::stopOnCode(const ServerAnswer &answer)
     if (const auto refusal = refusalOf(answer.code)) return stop([&] { refusal->show(_policy.callLogout); });
     if (answer.code == ResultCode::VerOld) {
         if (_auth == AuthState::Running) return stop({});
-        return stop([&] { _versionOld.callVersionOld(answer.fields["app_link"].toString()); });
+        return stop([&] {
+            _versionOld.callVersionOld(Wire::within(answer.fields["app_link"].toString(), Wire::Longest::URL));
+        });
     }
     if (_policy.unknownCodeIsNetworkFailure) return stopOnNetworkFailure();
     stop({});

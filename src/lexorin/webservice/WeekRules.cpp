@@ -73,8 +73,11 @@ void storeFetched(WeekTable &table, const QJsonObject &data)
             table.*figure = Wire::number(data[name]);
     const QJsonValue success = data["user_success"];
     table.user_success = success.toBool() || Wire::number(success) == 1;
-    table.user_login = Wire::text(data["user_login"]);
-    table.checksum = Wire::isAbsent(data["checksum"]) ? WeekTable().checksum : data["checksum"];
+    table.user_login = Wire::text(data["user_login"], Wire::Longest::DAY_MARKS);
+    // It goes back in the type it came in; what is neither a number nor a text of a tag's size counts as absent.
+    const QJsonValue checksum = data["checksum"];
+    const bool isTag = checksum.isDouble() || (checksum.isString() && checksum.toString().size() <= Wire::Longest::TAG);
+    table.checksum = isTag ? checksum : WeekTable().checksum;
 }
 
 bool isCheckInDue(const WeekTable &table)

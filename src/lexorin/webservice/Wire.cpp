@@ -29,16 +29,21 @@ bool isAbsent(const QJsonValue &value)
     return value.isUndefined() || value.isNull();
 }
 
-QString text(const QJsonValue &value)
+QString within(const QString &text, qsizetype longest)
 {
-    return value.isDouble() ? Value::text(value.toDouble()) : value.toString();
+    return text.size() > longest ? QString() : text;
+}
+
+QString text(const QJsonValue &value, qsizetype longest)
+{
+    return value.isDouble() ? Value::text(value.toDouble()) : within(value.toString(), longest);
 }
 
 std::optional<double> number(const QJsonValue &value)
 {
     if (value.isDouble()) return value.toDouble();
     bool isNumber = false;
-    const double result = value.toString().toDouble(&isNumber);
+    const double result = within(value.toString(), Longest::NUMBER).toDouble(&isNumber);
     return isNumber && std::isfinite(result) ? std::optional(result) : std::nullopt;
 }
 

@@ -11,10 +11,28 @@ namespace Wire {
 QJsonValue parse(const QString &json);
 QByteArray serialize(const QJsonValue &objectOrArray);
 
+/// The most UTF-16 units that the texts of a field may have, from what its form allows with room to spare. A longer
+/// text is as malformed as a value of the wrong type, so that nothing of it is kept, shown or sent back.
+namespace Longest {
+/// Sent back in a header with every request, where servers take some 8 KB for all of them.
+inline constexpr qsizetype TOKEN = 4096;
+/// A pack's version tag, whose form is a CRC-32 and which names a marker file, and the week table's `checksum`.
+inline constexpr qsizetype TAG = 128;
+inline constexpr qsizetype URL = 4096;
+/// The school's and the pupil's names.
+inline constexpr qsizetype NAME = 256;
+/// A number sent as a text: a double takes at most 24 characters in decimal.
+inline constexpr qsizetype NUMBER = 32;
+/// `user_login`: one mark for each day of the week.
+inline constexpr qsizetype DAY_MARKS = 7;
+} // namespace Longest
+
 bool isAbsent(const QJsonValue &value);
-/// A text, or a number in decimal; empty for anything else.
-QString text(const QJsonValue &value);
-/// A number, or a text that reads as a finite one.
+/// `text`, or empty when it is longer than `longest`.
+QString within(const QString &text, qsizetype longest);
+/// A text of at most `longest`, or a number in decimal; empty for anything else.
+QString text(const QJsonValue &value, qsizetype longest);
+/// A number, or a text of at most `Longest::NUMBER` that reads as a finite one.
 std::optional<double> number(const QJsonValue &value);
 /// `number` without its fraction, unless it is negative or too large for an `int`.
 std::optional<int> id(const QJsonValue &value);

@@ -24,13 +24,16 @@ struct HttpRequest {
 /// A transfer ends with `finished` or `failed`; a silent server gives neither, so callers keep their own timers.
 struct HttpHandlers {
     std::function<void(int status)> status;
-    /// `total` is negative while the server has announced no length.
+    /// `total` is negative while the server has announced no length. Qt reports at most every 100 ms, and a burst that
+    /// comes quicker and is followed by silence not at all, so `received` may lag far behind what `piece` has handed
+    /// over.
     std::function<void(qint64 received, qint64 total)> progress;
     /// The whole body has arrived, whatever the status was; empty when `piece` has taken it.
     std::function<void(const QByteArray &body)> finished;
     /// The connection could not be made or broke off.
     std::function<void()> failed;
-    /// When set, the body is handed over in pieces as they arrive, after the status, and nothing of it is kept.
+    /// When set, the body is handed over in pieces as they arrive, after the status, and nothing of it is kept. The
+    /// pieces count every byte that has arrived, also of a transfer that then fails.
     std::function<void(const QByteArray &piece)> piece = {};
 };
 

@@ -105,12 +105,15 @@ private:
 
     void onEnd()
     {
-        if (!_reply || !isWhole()) return report(_handlers.failed);
-        if (!_handlers.piece) return report(_handlers.finished, _reply->readAll());
-        // The last piece may still be waiting, and its handler may close the transfer.
+        if (!_reply) return report(_handlers.failed);
+        if (!_handlers.piece)
+            return isWhole() ? report(_handlers.finished, _reply->readAll()) : report(_handlers.failed);
+        // The last piece may still be waiting, however the transfer ended, and its handler may close the transfer.
         const QPointer<NetworkTransfer> alive(this);
         onPiece();
-        if (alive) report(_handlers.finished, QByteArray());
+        if (!alive) return;
+        if (isWhole()) return report(_handlers.finished, QByteArray());
+        report(_handlers.failed);
     }
 
     /// Qt flags every status from 400 up as an error, although the body has come whole.

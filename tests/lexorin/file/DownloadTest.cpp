@@ -174,18 +174,34 @@ TEST_F(Download, AFileThatComesAtTwentyKibibytesASecondIsSaved)
 
 TEST_F(Download, AttemptsThatEachGetFurtherAreNotHeldAgainstItWhateverEndsThem)
 {
-    // Half of each body arrives: 64 KiB further each time, or a few bytes, which is no progress.
-    for (const auto delivery : {Fault::Delivery::StalledBody, Fault::Delivery::CutBody}) {
-        SCOPED_TRACE(int(delivery));
-        for (int attempt = 1; attempt <= 9; ++attempt)
-            network.fail(GET, {.delivery = delivery, .reply = Reply{.body = QByteArray(attempt << 17, 'x')}});
-        EXPECT_EQ(fetch(), "a.zip saved");
-        EXPECT_EQ(readFile(folder.filePath("temp/a.zip")), body);
-
-        for (int attempt = 1; attempt <= 9; ++attempt)
-            network.fail(GET, {.delivery = delivery, .reply = Reply{.body = QByteArray(2 * attempt, 'x')}});
-        EXPECT_EQ(fetch(), "a.zip failed");
-        EXPECT_EQ(network.requests(GET).size(), 4);
+    // Half of each body arrives, so much further into the file each time: 64 KiB is progress, a few bytes are not. A
+    // burst comes quicker than Qt reports progress; followed by silence, it is never reported at all.
+    using enum Fault::Delivery;
+    constexpr qint64 KIB = 1 << 10;
+    constexpr FakeNetwork::Link BURSTS{.progressPeriod = 100ms};
+    const struct {
+        Fault::Delivery delivery;
+        qint64 further;
+        FakeNetwork::Link link;
+        const char *ending;
+        qsizetype gets;
+    } cases[] = {
+        {StalledBody, 64 * KIB, {}, "a.zip saved", 6},     {CutBody, 64 * KIB, {}, "a.zip saved", 6},
+        {StalledBody, 2, {}, "a.zip failed", 4},           {CutBody, 2, {}, "a.zip failed", 4},
+        {StalledBody, 65 * KIB, BURSTS, "a.zip saved", 6}, {StalledBody, 1024 * KIB, BURSTS, "a.zip saved", 6},
+        {CutBody, 65 * KIB, BURSTS, "a.zip saved", 6},     {StalledBody, 63 * KIB, BURSTS, "a.zip failed", 4},
+    };
+    for (int index = 0; const auto &expected : cases) {
+        SCOPED_TRACE(index++);
+        network.setLink(expected.link);
+        for (int attempt = 1; attempt <= 5; ++attempt)
+            network.fail(GET, {.delivery = expected.delivery,
+                               .reply = Reply{.body = QByteArray(2 * attempt * expected.further, 'x')}});
+        EXPECT_EQ(fetch(), expected.ending);
+        EXPECT_EQ(network.requests(GET).size(), expected.gets);
+        if (expected.gets == 6) {
+            EXPECT_EQ(readFile(folder.filePath("temp/a.zip")), body);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Json.h"
 #include "SyncTest.h"
+#include "lexorin/webservice/Wire.h"
 #include "support/ZipBytes.h"
 
 using namespace testing;
@@ -254,6 +255,40 @@ TEST_F(LoginSequenceTest, IdsTagsAndFiguresMayBeTextsOrNumbers)
 
     ASSERT_TRUE(logIn(amy));
     EXPECT_EQ(*handedOver, (RemoteData{{1}, {}, std::nullopt, {{{1, 2, 900, 0.5}}}}));
+}
+
+TEST_F(LoginSequenceTest, TextLongerThanItsFieldAllowsIsTakenAsAMalformedValue)
+{
+    store->bookData()[1].jsoncrc32 = "5d41402a";
+    const auto outcome = [&](const QJsonValue &token, const QJsonValue &name, const QJsonValue &tag) {
+        rewrite("Login", [=](QJsonObject &answer) {
+            answer["token"] = token;
+            QJsonObject info = answer["info"].toObject();
+            info["school_name"] = name;
+            answer["info"] = info;
+            QJsonObject book = answer["result"][0].toObject();
+            book["json_crc32"] = tag;
+            answer["result"] = QJsonArray{book};
+        });
+        network.clearLog();
+        logIn(amy);
+        const SentRequest read = network.requests("LevelOverview-GET").value(0);
+        const auto seen = std::tuple{read.headerValues("Authorization"), weekTable(amy).school_name, popUps()};
+        closePopUps();
+        return seen;
+    };
+    using namespace Wire;
+    const auto overLong =
+        outcome(QString(Longest::TOKEN + 1, 't'), QString(Longest::NAME + 1, 'n'), QString(Longest::TAG + 1, 'c'));
+    EXPECT_EQ(overLong, outcome(QJsonObject(), QJsonArray(), QJsonObject()));
+    EXPECT_THAT(std::get<0>(overLong), ElementsAre("Bearer "));
+    EXPECT_EQ(std::get<1>(overLong), "");
+    EXPECT_EQ(std::get<2>(overLong), PACK_FAILED) << "a table pack without a tag";
+
+    const auto longest = outcome(QString(Longest::TOKEN, 't'), QString(Longest::NAME, 'n'), "5d41402a");
+    EXPECT_THAT(std::get<0>(longest), ElementsAre("Bearer " + QByteArray(Longest::TOKEN, 't')));
+    EXPECT_EQ(std::get<1>(longest), QString(Longest::NAME, 'n'));
+    EXPECT_EQ(std::get<2>(longest), NOTHING);
 }
 
 TEST_F(LoginSequenceTest, AsksAboutTheMediaThenInstallsThemBeforeTheTables)

@@ -28,6 +28,9 @@ TEST(WeekRules, TaskIsMetOnlyByAKnownProgressThatReachesAKnownTarget)
         {"{'max_level':3,'user_level':3,'max_score':900,'user_score':899,'max_star':0,'user_star':0}", "101"},
         {"{'max_level':'10','user_level':'9','max_score':'9','user_score':'10','user_star':5}", "010"},
         {"{'max_level':0,'user_level':null,'max_score':[],'user_score':{},'max_star':'x','user_star':'inf'}", "000"},
+        {"{'max_level':'1','user_level':'" + QString(32, '9') + "','max_star':'1','user_star':'" + QString(33, '9') +
+             "'}",
+         "100"},
         {"{}", "000"},
     };
     for (const auto &[data, status] : cases)
@@ -37,14 +40,19 @@ TEST(WeekRules, TaskIsMetOnlyByAKnownProgressThatReachesAKnownTarget)
 TEST(WeekRules, ChecksumGoesBackInTheTypeItCameIn)
 {
     const std::pair<QString, QString> cases[] = {
-        {"{'checksum':4023233417}", "4023233417"}, {"{'checksum':'0123'}", "'0123'"}, {"{}", "'0'"}};
+        {"{'checksum':4023233417}", "4023233417"},
+        {"{'checksum':'0123'}", "'0123'"},
+        {"{}", "'0'"},
+        {"{'checksum':'" + QString(128, 'c') + "'}", "'" + QString(128, 'c') + "'"},
+        {"{'checksum':'" + QString(129, 'c') + "'}", "'0'"},
+        {"{'checksum':['0123']}", "'0'"}};
     for (const auto &[data, checksum] : cases)
         EXPECT_EQ(QJsonValue(fetchPayload(fetched(data))), json("{'year':2025,'week':11,'checksum':" + checksum + '}'));
 }
 
 TEST(WeekRules, CheckInIsDueOnlyForAZeroAtToday)
 {
-    for (const QString marks : {"'0000001'", "'000'", "null", "['0']"})
+    for (const QString marks : {"'0000001'", "'000'", "null", "['0']", "'00000000'"})
         EXPECT_FALSE(isCheckInDue(fetched("{'user_login':" + marks + '}'))) << marks;
 
     const WeekTable table = fetched("{'user_login':'1010000'}");

@@ -4,6 +4,8 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
@@ -54,6 +56,33 @@ Misbehaviour::Padding Misbehaviour::Padding::parse(const QString &text)
 bool Misbehaviour::Padding::matches(const QHttpServerRequest &request) const
 {
     return command.isEmpty() || request.url().fileName() == command || typeOf(request) == command;
+}
+
+Misbehaviour::Stretch Misbehaviour::Stretch::parse(const QString &text)
+{
+    const qsizetype dot = text.indexOf('.');
+    const qsizetype equals = text.indexOf('=', dot);
+    bool isLength = false;
+    const Stretch stretch{text.left(dot), text.mid(dot + 1, equals - dot - 1),
+                          text.mid(equals + 1).toLongLong(&isLength)};
+    if (dot <= 0 || equals < 0 || stretch.field.isEmpty() || !isLength || stretch.length < 0)
+        throw SetupError(text + " is not COMMAND.FIELD=LENGTH");
+    return stretch;
+}
+
+bool Misbehaviour::Stretch::matches(const QHttpServerRequest &request) const
+{
+    return request.url().fileName() == command || typeOf(request) == command;
+}
+
+QByteArray Misbehaviour::Stretch::apply(const QByteArray &answer) const
+{
+    QJsonObject object = QJsonDocument::fromJson(answer).object();
+    if (!object["resp_data"].isObject()) return answer;
+    QJsonObject data = object["resp_data"].toObject();
+    data[field] = QString(length, '0');
+    object["resp_data"] = data;
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 Misbehaviour::Pace Misbehaviour::Pace::parse(const QString &text)

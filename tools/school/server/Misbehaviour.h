@@ -33,8 +33,23 @@ struct Misbehaviour {
         static Pace parse(const QString &text);
     };
 
+    /// One field of the `resp_data` of the answers to one command, stretched to a text of that many "0".
+    struct Stretch {
+        /// A resource such as "Login", or a `type` such as "getWeekTable".
+        QString command;
+        QString field;
+        qint64 length;
+
+        /// Reads "COMMAND.FIELD=LENGTH", such as "getWeekTable.user_login=15000000". Throws `SetupError`.
+        static Stretch parse(const QString &text);
+        bool matches(const QHttpServerRequest &request) const;
+        /// The answer with its field stretched, if it has a `resp_data` object.
+        QByteArray apply(const QByteArray &answer) const;
+    };
+
     std::optional<Padding> paddedAnswers;
     std::optional<Pace> packPace;
+    std::optional<Stretch> stretchedField;
 };
 
 namespace Misbehave {

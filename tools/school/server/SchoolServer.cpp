@@ -88,6 +88,8 @@ void SchoolServer::serve(const QHttpServerRequest &request, QHttpServerResponder
     School::Response response =
         _school.handle({method, url, request.value("Authorization"), request.body()}, QDateTime::currentDateTime());
     if (request.method() == Method::Post && !saveRecords()) response = {503, "text/plain", "Cannot keep records\n"};
+    if (const auto &stretch = _misbehaviour.stretchedField; stretch && stretch->matches(request))
+        response.body = stretch->apply(response.body);
 
     const bool isPack = response.status == 200 && response.contentType == "application/zip";
     if (_endlessPacks && isPack && request.method() == Method::Get) {

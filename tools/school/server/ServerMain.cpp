@@ -34,11 +34,17 @@ int main(int argc, char **argv)
                                   "honest length, such as 1/3000 for a byte every three seconds.",
                                   "BYTES/MILLISECONDS");
 
+    const QCommandLineOption stretched(
+        "stretched-field",
+        "For trying a game's limits: the field FIELD of the resp_data of every answer to COMMAND (a resource such as "
+        "Login, or a type such as getWeekTable) is a text of LENGTH zeros.",
+        "COMMAND.FIELD=LENGTH");
+
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "A stand-in for a school's server, on loopback only. Prints its base URL once it listens.");
     parser.addHelpOption();
-    parser.addOptions({settings, records, books, port, endless, padded, pace});
+    parser.addOptions({settings, records, books, port, endless, padded, pace, stretched});
     parser.process(application);
 
     try {
@@ -52,6 +58,8 @@ int main(int argc, char **argv)
         Misbehaviour misbehaviour;
         if (parser.isSet(padded)) misbehaviour.paddedAnswers = Misbehaviour::Padding::parse(parser.value(padded));
         if (parser.isSet(pace)) misbehaviour.packPace = Misbehaviour::Pace::parse(parser.value(pace));
+        if (parser.isSet(stretched))
+            misbehaviour.stretchedField = Misbehaviour::Stretch::parse(parser.value(stretched));
 
         SchoolServer server(SchoolFiles::load(parser.value(settings), parser.value(books)), recordsFile, portNumber,
                             parser.isSet(endless), misbehaviour);
