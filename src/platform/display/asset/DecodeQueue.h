@@ -49,13 +49,13 @@ public:
     /// Off the loop, `decode(picture, plan, cancelled)` then makes of it whatever the asker wants, with a null picture
     /// where it cannot be read or its decode is refused; on the loop, `done` receives that.
     template <class Decode, class Done>
-    static Request decode(const QString &path, Fit fit, Decode decode, Done done)
+    static Request decode(const QString &path, const Fit &fit, Decode decode, Done done)
     {
         using Result =
             std::invoke_result_t<Decode, const EncodedPicture &, const DecodePlan &, const std::atomic<bool> &>;
         auto result = std::make_shared<std::optional<Result>>();
         return current().enqueue(
-            path, std::move(fit),
+            path, fit,
             [decode = std::move(decode), result](const EncodedPicture &picture, const DecodePlan &plan,
                                                  const std::atomic<bool> &cancelled) mutable {
                 result->emplace(decode(picture, plan, cancelled));
