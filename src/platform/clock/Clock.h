@@ -46,6 +46,7 @@ protected:
 
 private:
     friend class BackgroundTask;
+    friend class DecodeQueue;
     friend class FrameStep;
     friend class Timer;
 

@@ -8,6 +8,11 @@ SystemClock::SystemClock()
     _alarm.callOnTimeout([this] { callDue(); });
 }
 
+SystemClock::~SystemClock()
+{
+    _workers.waitForDone();
+}
+
 void SystemClock::offload(Call work, Call done)
 {
     _workers.start([this, work = std::move(work), done = std::move(done)]() mutable {

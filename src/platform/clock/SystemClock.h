@@ -10,6 +10,8 @@
 class SystemClock : public Clock {
 public:
     SystemClock();
+    /// Waits for the offloaded work, which may offload more as it ends.
+    ~SystemClock() override;
 
     Millis elapsed() const override { return Millis(_sinceStart.elapsed()); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }

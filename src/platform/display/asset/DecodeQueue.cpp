@@ -4,27 +4,22 @@ struct DecodeQueue::Job {
     QString path;
     Fit fit;
     Work work;
+    /// Cleared on the loop once called, so that no worker holds what the asker gave.
     Clock::Call done;
     DecodeQueue *queue = nullptr;
     std::weak_ptr<bool> queueAlive;
-    /// Set on the loop, looked at by the worker.
-    std::shared_ptr<std::atomic<bool>> cancelled = std::make_shared<std::atomic<bool>>(false);
+    /// Set on the loop, looked at by the workers.
+    std::atomic<bool> cancelled = false;
     /// The bytes read so far, counted by the worker.
-    std::shared_ptr<std::atomic<qint64>> progress = std::make_shared<std::atomic<qint64>>(0);
+    std::atomic<qint64> progress = 0;
+    /// Under the queue's lock from the read's end until its decode begins.
     EncodedPicture picture;
     DecodePlan plan;
+    /// Set by the worker once the decode has run, before it is delivered.
+    std::atomic<bool> decoded = false;
+    /// On the loop.
     bool finished = false;
-    BackgroundTask task;
 };
-
-namespace {
-
-struct Read {
-    EncodedPicture picture;
-    DecodePlan plan;
-};
-
-} // namespace
 
 DecodeQueue::Request &DecodeQueue::Request::operator=(Request &&other) noexcept
 {
@@ -39,7 +34,9 @@ void DecodeQueue::Request::cancel()
 {
     const std::shared_ptr<Job> job = std::exchange(_job, {});
     if (!job || job->finished) return;
-    *job->cancelled = true;
+    job->cancelled = true;
+    job->finished = true;
+    job->done = {};
     if (!job->queueAlive.expired()) job->queue->drop(job);
 }
 
@@ -48,9 +45,7 @@ bool DecodeQueue::Request::isPending() const
     return _job && !_job->finished;
 }
 
-DecodeQueue::DecodeQueue()
-    : _free(std::make_shared<std::atomic<qint64>>(DECODING_BYTES)), _alive(std::make_shared<bool>())
-{}
+DecodeQueue::DecodeQueue() : _alive(std::make_shared<bool>()) {}
 
 DecodeQueue::~DecodeQueue() = default;
 
@@ -61,7 +56,9 @@ DecodeQueue &DecodeQueue::current()
 
 qint64 DecodeQueue::heldBytes()
 {
-    return DECODING_BYTES - *current()._free;
+    DecodeQueue &queue = current();
+    const std::lock_guard lock(queue._lock);
+    return DECODING_BYTES - queue._free;
 }
 
 DecodeQueue::Request DecodeQueue::enqueue(const QString &path, Fit fit, Work work, Clock::Call done)
@@ -73,101 +70,138 @@ DecodeQueue::Request DecodeQueue::enqueue(const QString &path, Fit fit, Work wor
     job->done = std::move(done);
     job->queue = this;
     job->queueAlive = _alive;
-    _toRead.push_back(job);
-    serve();
+    std::shared_ptr<Job> next;
+    {
+        const std::lock_guard lock(_lock);
+        _toRead.push_back(job);
+        next = nextRead();
+    }
+    if (!_readWatch.isActive()) _readWatch.startRepeating(READ_STALL, [this] { watchRead(); });
+    start({}, next);
     return Request(job);
 }
 
 void DecodeQueue::drop(const std::shared_ptr<Job> &job)
 {
-    std::erase(_toRead, job);
-    std::erase(_toGrant, job);
-    if (_reading == job) {
-        _reading.reset();
-        _readWatch.stop();
+    std::shared_ptr<Job> next;
+    {
+        const std::lock_guard lock(_lock);
+        std::erase(_toRead, job);
+        std::erase(_toGrant, job);
+        job->picture = {};
+        if (_reading == job) _reading.reset();
+        next = nextRead();
     }
-    serve();
+    start({}, next);
 }
 
-void DecodeQueue::serve()
+DecodeQueue::Jobs DecodeQueue::grant()
 {
-    while (!_toGrant.empty() && _toGrant.front()->plan.bytes <= *_free) {
-        const std::shared_ptr<Job> next = _toGrant.front();
+    Jobs granted;
+    while (!_toGrant.empty() && _toGrant.front()->plan.bytes <= _free) {
+        granted.push_back(_toGrant.front());
         _toGrant.pop_front();
-        *_free -= next->plan.bytes;
-        startDecode(next, next->plan.bytes);
+        _free -= granted.back()->plan.bytes;
     }
-    // Bytes read ahead wait for no more than one share, and a read that hangs holds up the rest for a moment only.
-    if (_reading || !_toGrant.empty() || _toRead.empty()) return;
+    return granted;
+}
+
+// Bytes read ahead wait for no more than one share, and a read that hangs holds up the rest for a moment only.
+std::shared_ptr<DecodeQueue::Job> DecodeQueue::nextRead()
+{
+    if (_reading || !_toGrant.empty() || _toRead.empty()) return {};
     _reading = _toRead.front();
     _toRead.pop_front();
-    read(_reading);
+    return _reading;
+}
+
+void DecodeQueue::start(const Jobs &granted, const std::shared_ptr<Job> &read)
+{
+    for (const std::shared_ptr<Job> &job : granted) {
+        const qint64 share = job->plan.bytes;
+        Clock::instance().offload([this, job, share] { decode(job, share); }, [this, job] { deliver(job); });
+    }
+    if (read) Clock::instance().offload([this, read] { this->read(read); }, [this, read] { deliver(read); });
 }
 
 void DecodeQueue::read(const std::shared_ptr<Job> &job)
 {
-    _readSeen = -1;
-    _readWatch.startRepeating(READ_STALL, [this] { watchRead(); });
-    job->task.start(
-        [path = job->path, fit = job->fit, progress = job->progress] {
-            Read read{readPicture(path, progress.get()), {}};
-            const QSize units = read.picture.units();
-            read.plan = planDecode(read.picture, units.isValid() && fit ? fit(units) : QSize());
-            return read;
-        },
-        [this, job](Read read) {
-            if (_reading == job) {
-                _reading.reset();
-                _readWatch.stop();
+    EncodedPicture picture = readPicture(job->path, &job->progress);
+    const QSize units = picture.units();
+    const DecodePlan plan = planDecode(picture, units.isValid() && job->fit ? job->fit(units) : QSize());
+
+    std::shared_ptr<Job> next;
+    bool decodeHere = false;
+    {
+        const std::lock_guard lock(_lock);
+        if (_reading == job) _reading.reset();
+        if (!job->cancelled) {
+            job->picture = std::move(picture);
+            job->plan = plan;
+            // A refusal is told as a decode is, and holds no share.
+            if (plan.refused() || (_toGrant.empty() && plan.bytes <= _free)) {
+                _free -= plan.bytes;
+                decodeHere = true;
+            } else {
+                _toGrant.push_back(job);
             }
-            if (!*job->cancelled) {
-                job->picture = std::move(read.picture);
-                job->plan = read.plan;
-                // A refusal is told off the loop, as a decode is, and holds no share.
-                if (job->plan.refused())
-                    startDecode(job, 0);
-                else
-                    _toGrant.push_back(job);
-            }
-            serve();
-        });
+        }
+        next = nextRead();
+    }
+    // The next file is read while this one is decoded.
+    start({}, next);
+    if (decodeHere) decode(job, plan.bytes);
+}
+
+void DecodeQueue::decode(const std::shared_ptr<Job> &job, qint64 share)
+{
+    {
+        EncodedPicture picture;
+        {
+            const std::lock_guard lock(_lock);
+            picture = std::exchange(job->picture, {});
+        }
+        job->work(picture, job->plan, job->cancelled);
+        job->decoded = true;
+        // What the decode held goes before its share does.
+    }
+    Jobs granted;
+    std::shared_ptr<Job> next;
+    {
+        const std::lock_guard lock(_lock);
+        _free += share;
+        granted = grant();
+        next = nextRead();
+    }
+    start(granted, next);
+}
+
+void DecodeQueue::deliver(const std::shared_ptr<Job> &job)
+{
+    // A read whose file waits for its share is answered by its decode.
+    if (!job->decoded || job->finished) return;
+    job->finished = true;
+    if (const Clock::Call done = std::exchange(job->done, {})) done();
 }
 
 void DecodeQueue::watchRead()
 {
-    if (!_reading) {
-        _readWatch.stop();
-        return;
+    std::shared_ptr<Job> next;
+    {
+        const std::lock_guard lock(_lock);
+        if (!_reading) {
+            if (_toRead.empty()) _readWatch.stop();
+            return;
+        }
+        const qint64 progress = _reading->progress;
+        if (progress != _readSeen) {
+            _readSeen = progress;
+            return;
+        }
+        // It still decodes if it returns, behind those that have come meanwhile.
+        _reading.reset();
+        _readSeen = -1;
+        next = nextRead();
     }
-    const qint64 progress = *_reading->progress;
-    if (progress != _readSeen) {
-        _readSeen = progress;
-        return;
-    }
-    // It still decodes if it returns, behind those that have come meanwhile.
-    _reading.reset();
-    _readWatch.stop();
-    serve();
-}
-
-void DecodeQueue::startDecode(const std::shared_ptr<Job> &job, qint64 share)
-{
-    std::shared_ptr<void> held(nullptr, [free = _free, share](void *) { *free += share; });
-    job->task.start(
-        [work = job->work, picture = std::exchange(job->picture, {}), plan = job->plan, cancelled = job->cancelled,
-         held = std::move(held)]() mutable {
-            work(picture, plan, *cancelled);
-            // What the decode held goes before its share does.
-            picture = {};
-            held.reset();
-            return true;
-        },
-        [this, job](bool) {
-            job->finished = true;
-            if (!*job->cancelled) {
-                const Clock::Call done = std::exchange(job->done, {});
-                done();
-            }
-            serve();
-        });
+    start({}, next);
 }

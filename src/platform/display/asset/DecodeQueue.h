@@ -5,16 +5,19 @@
 #include "platform/display/asset/PictureFile.h"
 
 #include <deque>
+#include <mutex>
 
-/// The one queue of picture decodes, packaged sheets and book pictures alike, kept by the loop.
+/// The one queue of picture decodes, packaged sheets and book pictures alike, kept by the loop: requests are made,
+/// dropped and answered there.
 ///
 /// A request's file is read first, off the loop and one at a time, and holds no share of the budget while it is read:
 /// a read that brings no byte for `READ_STALL`, as from a card that hangs, gives its place to the next one and decodes
-/// only if it ever returns. Once read, a request waits in the order of arrival, so that a large decode is never passed
-/// over by small ones, until what its plan says the decode holds is free of `DECODING_BYTES`; only then is it decoded,
-/// off the loop, from the bytes read. No worker ever waits for a share. A request that goes leaves the queue at once,
-/// and one being decoded stops at its next look at whether it is still wanted; its share is free once its worker has
-/// let go of what it held.
+/// only if it ever returns. Once read, a request waits in the order in which the files were read, so that a large
+/// decode is never passed over by small ones, until what its plan says the decode holds is free of `DECODING_BYTES`;
+/// only then is it decoded, off the loop, from the bytes read. No worker ever waits for a share: the worker that read
+/// a file, or gave a share back, moves the queue on itself, under a lock held for a few steps, so that a loop that is
+/// busy building a screen holds no decode up. A request that goes leaves the queue at once, and one being decoded
+/// stops at its next look at whether it is still wanted; its share is free once its worker has let go of what it held.
 class DecodeQueue {
     struct Job;
 
@@ -68,23 +71,32 @@ public:
 
 private:
     using Work = std::function<void(const EncodedPicture &, const DecodePlan &, const std::atomic<bool> &)>;
+    using Jobs = std::deque<std::shared_ptr<Job>>;
 
     static DecodeQueue &current();
     Request enqueue(const QString &path, Fit fit, Work work, Clock::Call done);
     void drop(const std::shared_ptr<Job> &job);
-    void serve();
-    void read(const std::shared_ptr<Job> &job);
-    void startDecode(const std::shared_ptr<Job> &job, qint64 share);
     void watchRead();
 
-    std::deque<std::shared_ptr<Job>> _toRead;
+    // These run on the loop or on a worker.
+    void read(const std::shared_ptr<Job> &job);
+    void decode(const std::shared_ptr<Job> &job, qint64 share);
+    /// Where the decode ran, on the loop.
+    void deliver(const std::shared_ptr<Job> &job);
+    /// With the lock held: the decodes granted now, and the read to start, if any.
+    Jobs grant();
+    std::shared_ptr<Job> nextRead();
+    void start(const Jobs &granted, const std::shared_ptr<Job> &read);
+
+    std::mutex _lock;
+    Jobs _toRead;
     /// The read that holds its place.
     std::shared_ptr<Job> _reading;
+    Jobs _toGrant;
+    qint64 _free = DECODING_BYTES;
+    /// On the loop.
     qint64 _readSeen = -1;
     Timer _readWatch;
-    std::deque<std::shared_ptr<Job>> _toGrant;
-    /// Given back by the workers as they let go.
-    std::shared_ptr<std::atomic<qint64>> _free;
     /// Tells requests that outlive the queue that it has gone.
     std::shared_ptr<bool> _alive;
 };

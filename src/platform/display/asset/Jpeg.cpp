@@ -186,7 +186,8 @@ bool decodeLines(Decompressor &jpeg, QImage &into, const std::atomic<bool> *canc
 
 bool isJpeg(const QByteArray &bytes)
 {
-    return bytes.startsWith("\xFF\xD8\xFF");
+    // As Qt's reader of JPEG files knows them, so that none of them reaches it.
+    return bytes.startsWith("\xFF\xD8");
 }
 
 std::optional<Header> readHeader(const QByteArray &bytes)

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -219,17 +220,21 @@ EncodedPicture readPicture(const QString &path, std::atomic<qint64> *progress)
     if (Jpeg::isJpeg(picture.bytes)) {
         const auto header = Jpeg::readHeader(picture.bytes);
         if (!header) return {};
-        picture.format = "jpeg";
+        picture.jpegFile = true;
         picture.stored = header->size;
         picture.turn = header->turn;
         picture.jpeg = header->layout;
         return picture;
     }
+    // The reader that the name's suffix gives is asked first, as for a reader of the file itself, so that not every
+    // reader is loaded to ask whether the bytes are its own; the bytes decide where it is wrong.
     CancellableBuffer buffer(picture.bytes, nullptr);
-    QImageReader reader(&buffer);
+    picture.format = QFileInfo(path).suffix().toLatin1();
+    if (!QImageReader(&buffer, picture.format).canRead()) picture.format = {};
+    buffer.seek(0);
+    QImageReader reader(&buffer, picture.format);
     reader.setAutoTransform(false);
-    picture.format = reader.format();
-    if (picture.format.isEmpty() || picture.format == "jpeg") return {};
+    if (!reader.canRead()) return {};
     picture.stored = reader.size();
     picture.decodedFormat = reader.imageFormat();
     picture.turn = reader.transformation();

@@ -55,14 +55,16 @@ struct EncodedPicture {
     QSize stored;
     /// What shows them as the file says they are to be seen.
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
-    /// The reader's name of its format, as Qt's readers know it; "jpeg" for the game's own.
+    /// Whether the game's own decoder reads it: every file that begins as a JPEG does.
+    bool jpegFile = false;
+    /// For Qt's readers, the format that they try first.
     QByteArray format;
     /// For Qt's readers, the format that they decode into; invalid where they cannot tell before decoding.
     QImage::Format decodedFormat = QImage::Format_Invalid;
     JpegLayout jpeg;
 
     bool isNull() const { return bytes.isEmpty(); }
-    bool isJpeg() const { return format == "jpeg"; }
+    bool isJpeg() const { return jpegFile; }
     /// Its size as it is seen, a layout's units: invalid where the reader cannot tell before decoding.
     QSize units() const;
 };
