@@ -168,6 +168,44 @@ TEST_F(RealSchool, WeekTableWhoseCheckInFieldIsMillionsLongLeavesTheMemoryAndThe
     EXPECT_TRUE(SOManager::instance().currentWeekTable()->user_login.isEmpty());
 }
 
+/// Lists of answers within their 16 MiB crowded with many small items ("COMMAND.LIST.FIELD=COUNT"): copies of the
+/// pupil's first book, overview row or detail row.
+class RealSchoolCrowd : public RealSchool, public testing::WithParamInterface<const char *> {};
+
+// A school has a handful of books and a pupil's records some hundreds of rows. Lists a hundred times longer are a
+// broken answer: nothing of it is built in memory, fetched or stored, and the pupil is told that the network is poor.
+TEST_P(RealSchoolCrowd, LogInEndsInTheNetworkNoticeWithTheMemoryAndTheStoreAlone)
+{
+    constexpr qint64 KIB = 1 << 10;
+    windowSize = {450, 800};
+    writeFile(folder.filePath("records.json"),
+              R"({"amy001": {"overview": [{"level_indx": 1, "level_data": 1}],
+                             "detail": [{"level_indx": 1, "game_indx": 1, "score": 100, "rate": 0.5}]}})");
+    startSchool({"--crowded-list", GetParam()});
+    fillInTheForm();
+    MemoryGauge::restartPeak();
+    const qint64 before = MemoryGauge::held();
+    tap("BTN-LOGIN");
+    await("DialogBox");
+
+    const qint64 peak = MemoryGauge::peak();
+    qint64 stored = 0;
+    for (const QFileInfo &file : QDir(folder.filePath("storage")).entryInfoList({"*.sqlite*"}, QDir::Files))
+        stored += file.size();
+    std::cout << GetParam() << ": " << MemoryGauge::counts() << ' ' << before / KIB << " KiB before the tap, at most "
+              << peak / KIB << " KiB, " << MemoryGauge::held() / KIB << " KiB after; the store holds " << stored / KIB
+              << " KiB\n";
+    EXPECT_EQ(DialogBox::instance().text(), Notice::netFailure().text);
+    // What is left is the cost of one long text: the rows come as a JSON text, which Qt holds once as it came and
+    // once in 16-bit units when it is read.
+    EXPECT_LT(peak - before, 8 * RESTfulService::LARGEST_ANSWER);
+    EXPECT_LT(stored, 1 << 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealSchool, RealSchoolCrowd,
+                         testing::Values("Login.result.level_indx=80000", "LevelOverview.resp_data.level_indx=380000",
+                                         "LevelDetail.resp_data.game_indx=240000"));
+
 /// Paces of packs that trickle: bytes every so many milliseconds.
 class TricklingPack : public RealSchool, public testing::WithParamInterface<const char *> {};
 

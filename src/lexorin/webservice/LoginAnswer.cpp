@@ -36,10 +36,13 @@ std::optional<LevelDetailItem> detailItem(const QJsonValue &row)
 }
 
 template <class Item>
-std::optional<QList<Item>> parseRows(const QJsonValue &data, std::optional<Item> (*toItem)(const QJsonValue &))
+std::optional<QList<Item>> parseRows(const QJsonValue &data, std::optional<Item> (*toItem)(const QJsonValue &),
+                                     qsizetype most)
 {
-    const QJsonValue rows = Wire::parse(data.toString());
-    if (!rows.isArray()) return std::nullopt;
+    const QString text = data.toString();
+    if (!Wire::holdsAtMost(text, 1 + most * Wire::Most::VALUES_PER_ITEM)) return std::nullopt;
+    const QJsonValue rows = Wire::parse(text);
+    if (!rows.isArray() || rows.toArray().size() > most) return std::nullopt;
     QList<Item> items;
     for (const QJsonValue row : rows.toArray()) {
         if (!row.isObject()) return std::nullopt;
@@ -54,7 +57,7 @@ std::optional<LoginAnswer> LoginAnswer::parse(const QJsonObject &answer)
 {
     const QJsonValue info = answer["info"];
     const QJsonValue books = answer["result"];
-    if (!info.isObject() || !books.isArray()) return std::nullopt;
+    if (!info.isObject() || !books.isArray() || books.toArray().size() > Wire::Most::BOOKS) return std::nullopt;
 
     LoginAnswer parsed;
     const auto name = [&](const char *key) { return Wire::text(info[key], Wire::Longest::NAME); };
@@ -69,10 +72,10 @@ std::optional<LoginAnswer> LoginAnswer::parse(const QJsonObject &answer)
 
 std::optional<QList<LevelOverviewItem>> parseLevelOverview(const QJsonValue &data)
 {
-    return parseRows(data, overviewItem);
+    return parseRows(data, overviewItem, Wire::Most::BOOKS);
 }
 
 std::optional<QList<LevelDetailItem>> parseLevelDetail(const QJsonValue &data)
 {
-    return parseRows(data, detailItem);
+    return parseRows(data, detailItem, Wire::Most::DETAIL_ROWS);
 }

@@ -28,11 +28,11 @@ struct LoginAnswer {
     /// In the server's order.
     QList<LoginBookItem> result;
 
-    /// Nothing when either part is missing, or a book has no id.
+    /// Nothing when either part is missing, a book has no id or there are more than `Wire::Most::BOOKS`.
     static std::optional<LoginAnswer> parse(const QJsonObject &answer);
 };
 
 /// The rows of a record read's `resp_data`, which is a JSON text inside the JSON answer; nothing when that is not an
-/// array of objects. A row that names no book or level is passed over.
+/// array of objects, or has more rows than `Wire::Most` allows. A row that names no book or level is passed over.
 std::optional<QList<LevelOverviewItem>> parseLevelOverview(const QJsonValue &data);
 std::optional<QList<LevelDetailItem>> parseLevelDetail(const QJsonValue &data);

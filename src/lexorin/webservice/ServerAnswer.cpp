@@ -29,6 +29,8 @@ ResultCode codeNamed(const QString &name)
 
 std::optional<ServerAnswer> ServerAnswer::parse(const QByteArray &body)
 {
+    // Built, a crowd of small values takes many times the bytes that it came in.
+    if (!Wire::holdsAtMost(body, Wire::Most::ANSWER_VALUES)) return std::nullopt;
     // An object in plain UTF-8, as nearly every answer is, is read where it lies; the rest goes the way that copies it.
     if (const QJsonDocument document = QJsonDocument::fromJson(body); document.isObject()) {
         const QJsonObject object = document.object();

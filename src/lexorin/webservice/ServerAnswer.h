@@ -12,7 +12,7 @@ struct ServerAnswer {
     ResultCode code = ResultCode::Unknown;
     QJsonObject fields;
 
-    /// Nothing for a body that is not JSON or is JSON's null.
+    /// Nothing for a body that is not JSON, is JSON's null or holds more values than `Wire::Most::ANSWER_VALUES`.
     static std::optional<ServerAnswer> parse(const QByteArray &body);
 
     /// The answer's `resp_data`; nothing when it is absent, JSON's null or an empty text, all of which a school

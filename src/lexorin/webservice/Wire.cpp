@@ -9,12 +9,46 @@
 #include <cmath>
 
 namespace Wire {
+namespace {
+
+template <class Text>
+bool countsAtMost(Text json, qsizetype most)
+{
+    qsizetype values = 1;
+    bool inString = false;
+    for (qsizetype at = 0; at < json.size(); ++at) {
+        const auto unit = json[at];
+        if (inString) {
+            if (unit == '\\')
+                ++at;
+            else if (unit == '"')
+                inString = false;
+        } else if (unit == '"') {
+            inString = true;
+        } else if ((unit == ',' || unit == '[' || unit == '{') && ++values > most) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 QJsonValue parse(const QString &json)
 {
     // Qt reads only objects and arrays at the top level.
     const QJsonArray wrapped = QJsonDocument::fromJson('[' + json.toUtf8() + ']').array();
     return wrapped.size() == 1 ? wrapped.first() : QJsonValue(QJsonValue::Undefined);
+}
+
+bool holdsAtMost(QByteArrayView json, qsizetype most)
+{
+    return countsAtMost(json, most);
+}
+
+bool holdsAtMost(QStringView json, qsizetype most)
+{
+    return countsAtMost(json, most);
 }
 
 QByteArray serialize(const QJsonValue &objectOrArray)

@@ -9,6 +9,10 @@ namespace Wire {
 
 /// Any one JSON value, which need not be an object or an array. Undefined for what is not JSON.
 QJsonValue parse(const QString &json);
+/// Whether the JSON `json` holds at most `most` values, each object, array, member and item counted, without building
+/// any of them. Counts what is not JSON too.
+bool holdsAtMost(QByteArrayView json, qsizetype most);
+bool holdsAtMost(QStringView json, qsizetype most);
 QByteArray serialize(const QJsonValue &objectOrArray);
 
 /// The most UTF-16 units that the texts of a field may have, from what its form allows with room to spare. A longer
@@ -26,6 +30,19 @@ inline constexpr qsizetype NUMBER = 32;
 /// `user_login`: one mark for each day of the week.
 inline constexpr qsizetype DAY_MARKS = 7;
 } // namespace Longest
+
+/// The most items that a list may have, from what a real school sends with room to spare. A longer list is as
+/// malformed as one with an item of the wrong type; counting its values first builds none of them.
+namespace Most {
+/// A school's books, and so the rows of the overview read: a handful, nine in a school with a year of records.
+inline constexpr qsizetype BOOKS = 1000;
+/// The rows of the detail read, one for each level that the pupil has played: nine books of 18 levels make 162.
+inline constexpr qsizetype DETAIL_ROWS = 10'000;
+/// The values of one book or row, its fields and any that a school adds: the forms name at most six.
+inline constexpr qsizetype VALUES_PER_ITEM = 16;
+/// The values of a whole answer, whose only list outside a JSON text is the log-in's books.
+inline constexpr qsizetype ANSWER_VALUES = VALUES_PER_ITEM * (BOOKS + 4);
+} // namespace Most
 
 bool isAbsent(const QJsonValue &value);
 /// `text`, or empty when it is longer than `longest`.

@@ -85,6 +85,44 @@ QByteArray Misbehaviour::Stretch::apply(const QByteArray &answer) const
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+Misbehaviour::Crowd Misbehaviour::Crowd::parse(const QString &text)
+{
+    const qsizetype equals = text.indexOf('=');
+    const QStringList names = text.left(equals).split('.');
+    bool isCount = false;
+    const qint64 count = text.mid(equals + 1).toLongLong(&isCount);
+    if (equals < 0 || names.size() != 3 || names.contains(QString()) || !isCount || count < 1)
+        throw SetupError(text + " is not COMMAND.LIST.FIELD=COUNT");
+    return {names[0], names[1], names[2], count};
+}
+
+bool Misbehaviour::Crowd::matches(const QHttpServerRequest &request) const
+{
+    return request.url().fileName() == command || typeOf(request) == command;
+}
+
+QByteArray Misbehaviour::Crowd::apply(const QByteArray &answer) const
+{
+    QJsonObject object = QJsonDocument::fromJson(answer).object();
+    const bool isText = object[list].isString();
+    const QJsonArray items =
+        isText ? QJsonDocument::fromJson(object[list].toString().toUtf8()).array() : object[list].toArray();
+    if (items.isEmpty() || !items.first().isObject()) return answer;
+
+    QJsonObject item = items.first().toObject();
+    const qint64 first = item[field].toInteger();
+    QJsonArray crowd;
+    for (qint64 copy = 0; copy < count; ++copy) {
+        item[field] = first + copy;
+        crowd.append(item);
+    }
+    if (isText)
+        object[list] = QString::fromUtf8(QJsonDocument(crowd).toJson(QJsonDocument::Compact));
+    else
+        object[list] = crowd;
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 Misbehaviour::Pace Misbehaviour::Pace::parse(const QString &text)
 {
     const QStringList parts = text.split('/');

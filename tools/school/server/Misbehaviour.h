@@ -47,9 +47,28 @@ struct Misbehaviour {
         QByteArray apply(const QByteArray &answer) const;
     };
 
+    /// One list of the answers to one command made that long, with copies of its first item in which one field counts
+    /// up, as a school might send many small items rather than one long field.
+    struct Crowd {
+        /// A resource such as "Login", or a `type` such as "LevelDetail".
+        QString command;
+        /// A list of the answer, or `resp_data` where that is a JSON text of a list.
+        QString list;
+        /// An integer of the first item, one more in each copy.
+        QString field;
+        qint64 count;
+
+        /// Reads "COMMAND.LIST.FIELD=COUNT", such as "Login.result.level_indx=90000". Throws `SetupError`.
+        static Crowd parse(const QString &text);
+        bool matches(const QHttpServerRequest &request) const;
+        /// The answer with its list crowded, if the list has a first item.
+        QByteArray apply(const QByteArray &answer) const;
+    };
+
     std::optional<Padding> paddedAnswers;
     std::optional<Pace> packPace;
     std::optional<Stretch> stretchedField;
+    std::optional<Crowd> crowdedList;
 };
 
 namespace Misbehave {

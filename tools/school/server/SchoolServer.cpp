@@ -90,6 +90,8 @@ void SchoolServer::serve(const QHttpServerRequest &request, QHttpServerResponder
     if (request.method() == Method::Post && !saveRecords()) response = {503, "text/plain", "Cannot keep records\n"};
     if (const auto &stretch = _misbehaviour.stretchedField; stretch && stretch->matches(request))
         response.body = stretch->apply(response.body);
+    if (const auto &crowd = _misbehaviour.crowdedList; crowd && crowd->matches(request))
+        response.body = crowd->apply(response.body);
 
     const bool isPack = response.status == 200 && response.contentType == "application/zip";
     if (_endlessPacks && isPack && request.method() == Method::Get) {

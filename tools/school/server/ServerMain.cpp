@@ -39,12 +39,17 @@ int main(int argc, char **argv)
         "For trying a game's limits: the field FIELD of the resp_data of every answer to COMMAND (a resource such as "
         "Login, or a type such as getWeekTable) is a text of LENGTH zeros.",
         "COMMAND.FIELD=LENGTH");
+    const QCommandLineOption crowded(
+        "crowded-list",
+        "For trying a game's limits: the list LIST of every answer to COMMAND (resp_data too, where it is a JSON text "
+        "of a list) holds COUNT copies of its first item, whose integer FIELD counts up from that item's.",
+        "COMMAND.LIST.FIELD=COUNT");
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "A stand-in for a school's server, on loopback only. Prints its base URL once it listens.");
     parser.addHelpOption();
-    parser.addOptions({settings, records, books, port, endless, padded, pace, stretched});
+    parser.addOptions({settings, records, books, port, endless, padded, pace, stretched, crowded});
     parser.process(application);
 
     try {
@@ -60,6 +65,7 @@ int main(int argc, char **argv)
         if (parser.isSet(pace)) misbehaviour.packPace = Misbehaviour::Pace::parse(parser.value(pace));
         if (parser.isSet(stretched))
             misbehaviour.stretchedField = Misbehaviour::Stretch::parse(parser.value(stretched));
+        if (parser.isSet(crowded)) misbehaviour.crowdedList = Misbehaviour::Crowd::parse(parser.value(crowded));
 
         SchoolServer server(SchoolFiles::load(parser.value(settings), parser.value(books)), recordsFile, portNumber,
                             parser.isSet(endless), misbehaviour);
