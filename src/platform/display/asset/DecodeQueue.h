@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/clock/BackgroundTask.h"
 #include "platform/clock/Timer.h"
 #include "platform/display/asset/PictureFile.h"
 
