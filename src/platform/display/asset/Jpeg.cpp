@@ -200,7 +200,6 @@ std::optional<Header> readHeader(const QByteArray &bytes)
     header.turn = turnFromExif(info);
     header.layout.severalScans = jpeg_has_multiple_scans(&jpeg.info);
     header.layout.grey = info.out_color_space == JCS_GRAYSCALE;
-    header.layout.fourChannels = info.out_color_space == JCS_CMYK;
     for (int index = 0; index < info.num_components; ++index) {
         const jpeg_component_info &component = info.comp_info[index];
         header.layout.components.append({component.h_samp_factor, component.v_samp_factor,

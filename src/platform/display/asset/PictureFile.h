@@ -42,8 +42,6 @@ struct JpegLayout {
     /// keeps every coefficient of the whole picture, whatever size it decodes at.
     bool severalScans = false;
     bool grey = false;
-    /// CMYK, or YCCK: decoded into four channels.
-    bool fourChannels = false;
 };
 
 /// A picture's file, read whole off the loop, and what its header says. Decoding works on these bytes alone, read
