@@ -66,6 +66,19 @@ TEST_F(Pictures, JpegIsShownAsItsFileSaysItIsToBeSeen)
     }
 }
 
+// A camera's notes come in markers of their own; a file of many holds no more than its bytes while its header is read.
+TEST_F(Pictures, JpegOfManyNotesIsReadWithinItsOwnBytes)
+{
+    const QByteArray file = oneJpeg(40, 30, {.subsampled = false, .orientation = 6, .notes = 400});
+    const QString path = write("photo.jpg", file);
+    const qint64 before = MemoryGauge::held();
+    MemoryGauge::restartPeak();
+    const EncodedPicture picture = readPicture(path);
+    const qint64 grown = MemoryGauge::peak() - before;
+    EXPECT_EQ(picture.units(), QSize(30, 40)) << "the EXIF block after the notes";
+    EXPECT_LT(grown, file.size() + 4 * MIB) << "of a file of " << file.size() << " bytes";
+}
+
 // What the decoder keeps hangs on the file's layout: a progressive photo keeps every coefficient, at any size.
 TEST_F(Pictures, JpegDecodeIsChargedWhatItsDecoderHolds)
 {

@@ -13,11 +13,9 @@ namespace {
 /// "Exif", then a big-endian TIFF header and one directory of one entry: the orientation.
 std::vector<JOCTET> exifOf(int orientation)
 {
-    std::vector<JOCTET> exif = {'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8, 0, 1};
-    const JOCTET entry[12] = {0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, JOCTET(orientation), 0, 0};
-    exif.insert(exif.end(), std::begin(entry), std::end(entry));
-    exif.insert(exif.end(), 4, 0);
-    return exif;
+    return {'E', 'x', 'i', 'f',  0,    0, 'M', 'M', 0, 42, 0, 0, 0,
+            8,   0,   1,   0x01, 0x12, 0, 3,   0,   0, 0,  1, 0, JOCTET(orientation),
+            0,   0,   0,   0,    0,    0};
 }
 
 } // namespace
@@ -43,6 +41,9 @@ QByteArray oneJpeg(int width, int height, const JpegMaking &how)
     }
     if (how.progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
+    const std::vector<JOCTET> note(65'533, 'n');
+    for (int written = 0; written < how.notes; ++written)
+        jpeg_write_marker(&info, JPEG_APP0 + 1, note.data(), unsigned(note.size()));
     if (how.orientation > 0) {
         const std::vector<JOCTET> exif = exifOf(how.orientation);
         jpeg_write_marker(&info, JPEG_APP0 + 1, exif.data(), unsigned(exif.size()));

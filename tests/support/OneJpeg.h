@@ -11,6 +11,8 @@ struct JpegMaking {
     bool progressive = false;
     /// An EXIF orientation from 1 to 8, or none.
     int orientation = 0;
+    /// APP1 markers of 64 KiB that are not EXIF, as a camera's notes, before the EXIF block.
+    int notes = 0;
     /// With the grain of a photo over the colours, so that the file is as large as a phone's photo of its size.
     bool grainy = false;
 };

@@ -8,6 +8,8 @@
 
 #include <jpeglib.h>
 
+#include <jerror.h>
+
 namespace Jpeg {
 
 namespace {
@@ -67,11 +69,46 @@ qint64 bytesOfLines(const QSize &decoded, bool grey)
     return qint64(decoded.width()) * decoded.height() * (grey ? 1 : 4);
 }
 
-bool readHeaderInto(Decompressor &jpeg, const QByteArray &bytes, bool withExif)
+/// Where the first EXIF block, after its "Exif\0\0", lies in the file's bytes.
+struct ExifBlock {
+    const JOCTET *data = nullptr;
+    size_t length = 0;
+};
+
+constexpr char EXIF[] = "Exif\0";
+
+/// Passes over an APP1 marker, noting where the first EXIF block lies. Nothing is copied, so that a file of many such
+/// markers holds no more than its own bytes.
+boolean noteExif(j_decompress_ptr info)
+{
+    // The memory source holds the whole file, so a marker's bytes lie where they are.
+    jpeg_source_mgr &source = *info->src;
+    if (source.bytes_in_buffer < 2) return (*source.fill_input_buffer)(info);
+    const size_t length = size_t(source.next_input_byte[0]) << 8 | source.next_input_byte[1];
+    if (length < 2) {
+        info->err->msg_code = JERR_BAD_LENGTH;
+        (*info->err->error_exit)(reinterpret_cast<j_common_ptr>(info));
+    }
+    source.next_input_byte += 2;
+    source.bytes_in_buffer -= 2;
+    auto &exif = *static_cast<ExifBlock *>(info->client_data);
+    const size_t data = length - 2;
+    if (!exif.data && data >= sizeof EXIF && data <= source.bytes_in_buffer &&
+        memcmp(source.next_input_byte, EXIF, sizeof EXIF) == 0)
+        exif = {source.next_input_byte + sizeof EXIF, data - sizeof EXIF};
+    if (data > 0) (*source.skip_input_data)(info, long(data));
+    return TRUE;
+}
+
+/// Reads up to the first scan, noting the EXIF block in `exif` where it is given.
+bool readHeaderInto(Decompressor &jpeg, const QByteArray &bytes, ExifBlock *exif)
 {
     if (setjmp(jpeg.errors.back)) return false;
     jpeg_mem_src(&jpeg.info, reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
-    if (withExif) jpeg_save_markers(&jpeg.info, JPEG_APP0 + 1, 0xFFFF);
+    if (exif) {
+        jpeg.info.client_data = exif;
+        jpeg_set_marker_processor(&jpeg.info, JPEG_APP0 + 1, noteExif);
+    }
     return jpeg_read_header(&jpeg.info, TRUE) == JPEG_HEADER_OK;
 }
 
@@ -117,15 +154,9 @@ quint16 orientationIn(const unsigned char *tiff, qsizetype length)
     return 0;
 }
 
-QImageIOHandler::Transformations turnFromExif(const jpeg_decompress_struct &info)
+QImageIOHandler::Transformations turnFromExif(const ExifBlock &exif)
 {
-    static constexpr char EXIF[] = "Exif\0";
-    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
-        if (marker->marker != JPEG_APP0 + 1 || marker->data_length < sizeof EXIF) continue;
-        if (memcmp(marker->data, EXIF, sizeof EXIF) != 0) continue;
-        return turnOf(orientationIn(marker->data + sizeof EXIF, qsizetype(marker->data_length - sizeof EXIF)));
-    }
-    return QImageIOHandler::TransformationNone;
+    return exif.data ? turnOf(orientationIn(exif.data, qsizetype(exif.length))) : QImageIOHandler::TransformationNone;
 }
 
 /// Four channels as Adobe writes them, inverted, or as other writers do.
@@ -193,11 +224,12 @@ bool isJpeg(const QByteArray &bytes)
 std::optional<Header> readHeader(const QByteArray &bytes)
 {
     Decompressor jpeg;
-    if (!readHeaderInto(jpeg, bytes, true)) return std::nullopt;
+    ExifBlock exif;
+    if (!readHeaderInto(jpeg, bytes, &exif)) return std::nullopt;
     const jpeg_decompress_struct &info = jpeg.info;
     Header header;
     header.size = QSize(int(info.image_width), int(info.image_height));
-    header.turn = turnFromExif(info);
+    header.turn = turnFromExif(exif);
     header.layout.severalScans = jpeg_has_multiple_scans(&jpeg.info);
     header.layout.grey = info.out_color_space == JCS_GRAYSCALE;
     for (int index = 0; index < info.num_components; ++index) {
@@ -235,7 +267,7 @@ Decoding decodingFor(const JpegLayout &layout, const QSize &size, const QSize &s
 QImage decode(const QByteArray &bytes, int eighths, qint64 decoderBytes, const std::atomic<bool> *cancelled)
 {
     Decompressor jpeg;
-    if (!readHeaderInto(jpeg, bytes, false)) return {};
+    if (!readHeaderInto(jpeg, bytes, nullptr)) return {};
     const bool grey = jpeg.info.out_color_space == JCS_GRAYSCALE;
     const QSize decoded(sideAt(int(jpeg.info.image_width), eighths), sideAt(int(jpeg.info.image_height), eighths));
     if (!prepare(jpeg, eighths, decoderBytes, decoded)) return {};
