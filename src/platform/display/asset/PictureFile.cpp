@@ -206,7 +206,8 @@ EncodedPicture readPicture(const QString &path, std::atomic<qint64> *progress)
 
     EncodedPicture picture;
     picture.path = path;
-    picture.bytes.resize(size);
+    // Of exactly its size: a resize would leave room to grow, up to twice as much.
+    picture.bytes = QByteArray(size, Qt::Uninitialized);
     for (qint64 done = 0; done < size;) {
         const qint64 read = file.read(picture.bytes.data() + done, std::min(READ_PIECE, size - done));
         if (read <= 0) return {};
