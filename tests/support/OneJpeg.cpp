@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include <jpeglib.h>
@@ -81,4 +83,45 @@ QByteArray oneJpeg(int width, int height, const JpegMaking &how)
     QByteArray jpeg(reinterpret_cast<const char *>(bytes), qsizetype(size));
     free(bytes);
     return jpeg;
+}
+
+namespace {
+
+/// Where the marker `code`, the first of its kind, begins; -1 where there is none. Markers are walked by their lengths
+/// up to the first scan, and the first scan's own marker is found there too.
+qsizetype markerAt(const QByteArray &jpeg, const std::function<bool(uchar)> &isCode)
+{
+    for (qsizetype at = 2; at + 4 <= jpeg.size();) {
+        const auto code = uchar(jpeg[at + 1]);
+        if (isCode(code)) return at;
+        if (code == 0xDA) return -1;
+        at += 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+    }
+    return -1;
+}
+
+} // namespace
+
+QByteArray withFrame(QByteArray jpeg, QSize frame)
+{
+    // Any start of frame but DHT (C4), JPG (C8) and DAC (CC).
+    const qsizetype at = markerAt(
+        jpeg, [](uchar code) { return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC; });
+    if (at < 0) throw std::runtime_error("no frame header");
+    qToBigEndian(quint16(frame.height()), jpeg.data() + at + 5);
+    qToBigEndian(quint16(frame.width()), jpeg.data() + at + 7);
+    return jpeg;
+}
+
+QByteArray withEmptyScans(const QByteArray &jpeg, QSize frame, int scans)
+{
+    const qsizetype firstScan = markerAt(jpeg, [](uchar code) { return code == 0xDA; });
+    if (firstScan < 0) throw std::runtime_error("no scan");
+    QByteArray crafted = withFrame(jpeg.left(firstScan), frame);
+    // Of the first component's DC coefficients, with the first tables, and nothing after it but the next scan's marker.
+    const char scan[] = {'\xFF', '\xDA', 0, 8, 1, jpeg[firstScan + 5], jpeg[firstScan + 6], 0, 0, 0};
+    crafted.reserve(crafted.size() + qsizetype(sizeof scan) * scans + 2);
+    for (int made = 0; made < scans; ++made)
+        crafted.append(scan, sizeof scan);
+    return crafted + "\xFF\xD9";
 }

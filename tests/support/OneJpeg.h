@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 
 /// How `oneJpeg` lays its file out.
 struct JpegMaking {
@@ -20,3 +21,11 @@ struct JpegMaking {
 /// A JPEG whose pixels, as stored, are red on the left half and blue on the right (grey: black and white). Its rows are
 /// made one at a time, so that making it takes little memory but what a progressive file's encoder keeps.
 QByteArray oneJpeg(int width, int height, const JpegMaking &how = {});
+
+/// `jpeg` whose frame header says that it has `frame` pixels, with its data as it was: a decoder takes what the data
+/// does not bring as blank.
+QByteArray withFrame(QByteArray jpeg, QSize frame);
+
+/// The header of a progressive `jpeg` up to its first scan, saying that it has `frame` pixels, followed by `scans`
+/// scans of its first component's DC coefficients that bring no data, as a file crafted to keep a decoder busy is.
+QByteArray withEmptyScans(const QByteArray &jpeg, QSize frame, int scans);

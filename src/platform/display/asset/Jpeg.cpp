@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,13 @@ constexpr qint64 BLOCK_BYTES = DCTSIZE2 * sizeof(JCOEF);
 constexpr qint64 DECODER_TABLES = MIB;
 /// How many lines are decoded between two looks at whether the decode is still wanted.
 constexpr JDIMENSION LINES_BETWEEN_LOOKS = 16;
+/// What a scan costs the decoder for each block it passes, beside each coefficient that it reads: as much as this many
+/// coefficients.
+constexpr qint64 COST_OF_A_BLOCK = 8;
+/// How many times over the scans of a file may pass every coefficient of its picture. An encoder's progressive scans
+/// pass each coefficient once, and once more for each refinement of its bits: some three times in all for cjpeg's
+/// scripts. A file of many scans that bring nothing, which the decoder must still pass one by one, asks far more.
+constexpr qint64 PASSES_OVER_THE_PICTURE = 8;
 
 /// The decoder's errors end its work where it was begun: a jump back, since it is C.
 struct Errors : jpeg_error_mgr {
@@ -36,21 +44,66 @@ struct Errors : jpeg_error_mgr {
 
 void warnNoOne(j_common_ptr /*info*/, int /*level*/) {}
 
-/// A decompressor, destroyed with this. The functions that call into it keep no object of their own that a jump back
-/// would leave unfinished.
+/// What the decoder's progress monitor looks at, between the rows of each scan it reads: whether the decode is still
+/// wanted, and what the scans have cost so far against what a real file of the picture's size costs.
+struct Watch : jpeg_progress_mgr {
+    const std::atomic<bool> *cancelled = nullptr;
+    /// In coefficients passed, each block counted as `COST_OF_A_BLOCK` more.
+    qint64 workLeft = 0;
+    int scan = 0;
+};
+
+/// What a decompressor of a picture holding `blocks` blocks may spend on its scans.
+qint64 workFor(qint64 blocks)
+{
+    return blocks * (DCTSIZE2 + COST_OF_A_BLOCK) * PASSES_OVER_THE_PICTURE;
+}
+
+/// What the decoder passes to read the scan that it has just begun.
+qint64 workOfScan(const jpeg_decompress_struct &info)
+{
+    const qint64 coefficients = info.progressive_mode ? std::max(0, info.Se - info.Ss + 1) : DCTSIZE2;
+    qint64 blocks = 0;
+    for (int index = 0; index < info.comps_in_scan; ++index)
+        blocks += qint64(info.cur_comp_info[index]->width_in_blocks) * info.cur_comp_info[index]->height_in_blocks;
+    return blocks * (coefficients + COST_OF_A_BLOCK);
+}
+
+void look(j_common_ptr common)
+{
+    auto &info = *reinterpret_cast<j_decompress_ptr>(common);
+    auto &watch = *static_cast<Watch *>(info.progress);
+    if (watch.cancelled && *watch.cancelled) leave(common);
+    if (info.input_scan_number == watch.scan) return;
+    watch.scan = info.input_scan_number;
+    watch.workLeft -= workOfScan(info);
+    if (watch.workLeft < 0) leave(common);
+}
+
+/// A decompressor, destroyed with this, once `create` has made it. The functions that call into it keep no object of
+/// their own that a jump back would leave unfinished.
 struct Decompressor {
     Decompressor()
     {
         info.err = jpeg_std_error(&errors);
         errors.error_exit = leave;
         errors.emit_message = warnNoOne;
-        jpeg_create_decompress(&info);
     }
+    // It holds nothing where its making failed, and destroying it then does nothing.
     ~Decompressor() { jpeg_destroy_decompress(&info); }
     Q_DISABLE_COPY_MOVE(Decompressor)
 
+    /// Its making allocates, and a failure there jumps back too.
+    bool create()
+    {
+        if (setjmp(errors.back)) return false;
+        jpeg_create_decompress(&info);
+        return true;
+    }
+
     Errors errors{};
     jpeg_decompress_struct info{};
+    Watch watch{};
 };
 
 qint64 roundUp(qint64 value, qint64 step)
@@ -64,9 +117,10 @@ int sideAt(int side, int eighths)
     return int((qint64(side) * eighths + EIGHTHS - 1) / EIGHTHS);
 }
 
-qint64 bytesOfLines(const QSize &decoded, bool grey)
+/// Grey and colour alike are decoded into four bytes a pixel, as they are drawn, so that no copy converts them.
+qint64 bytesOfLines(const QSize &decoded)
 {
-    return qint64(decoded.width()) * decoded.height() * (grey ? 1 : 4);
+    return qint64(decoded.width()) * decoded.height() * 4;
 }
 
 /// Where the first EXIF block, after its "Exif\0\0", lies in the file's bytes.
@@ -103,6 +157,7 @@ boolean noteExif(j_decompress_ptr info)
 /// Reads up to the first scan, noting the EXIF block in `exif` where it is given.
 bool readHeaderInto(Decompressor &jpeg, const QByteArray &bytes, ExifBlock *exif)
 {
+    if (!jpeg.create()) return false;
     if (setjmp(jpeg.errors.back)) return false;
     jpeg_mem_src(&jpeg.info, reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
     if (exif) {
@@ -169,8 +224,10 @@ void cmykToRgb(const JSAMPLE *cmyk, QRgb *rgb, JDIMENSION width, bool inverted)
     }
 }
 
-/// Sets the decoder up for `eighths`; false where it would not decode into `decoded` pixels.
-bool prepare(Decompressor &jpeg, int eighths, qint64 decoderBytes, const QSize &decoded)
+/// Sets the decoder up for `eighths`, watched by `cancelled` and by the work its scans ask; false where it would not
+/// decode into `decoded` pixels.
+bool prepare(Decompressor &jpeg, int eighths, qint64 decoderBytes, const QSize &decoded,
+             const std::atomic<bool> *cancelled)
 {
     if (setjmp(jpeg.errors.back)) return false;
     jpeg_decompress_struct &info = jpeg.info;
@@ -178,12 +235,19 @@ bool prepare(Decompressor &jpeg, int eighths, qint64 decoderBytes, const QSize &
     info.scale_denom = EIGHTHS;
     info.dct_method = JDCT_ISLOW;
     info.do_fancy_upsampling = TRUE;
-    if (info.out_color_space == JCS_RGB)
+    if (info.out_color_space == JCS_RGB || info.out_color_space == JCS_GRAYSCALE)
         info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-    else if (info.out_color_space != JCS_GRAYSCALE && info.out_color_space != JCS_CMYK)
+    else if (info.out_color_space != JCS_CMYK)
         return false;
     // What the decoder itself allocates; the lines it decodes into are the caller's.
-    info.mem->max_memory_to_use = long(decoderBytes - bytesOfLines(decoded, info.out_color_space == JCS_GRAYSCALE));
+    info.mem->max_memory_to_use = long(decoderBytes - bytesOfLines(decoded));
+    qint64 blocks = 0;
+    for (int index = 0; index < info.num_components; ++index)
+        blocks += qint64(info.comp_info[index].width_in_blocks) * info.comp_info[index].height_in_blocks;
+    jpeg.watch.progress_monitor = look;
+    jpeg.watch.cancelled = cancelled;
+    jpeg.watch.workLeft = workFor(blocks);
+    info.progress = &jpeg.watch;
     jpeg_calc_output_dimensions(&info);
     return QSize(int(info.output_width), int(info.output_height)) == decoded;
 }
@@ -231,7 +295,6 @@ std::optional<Header> readHeader(const QByteArray &bytes)
     header.size = QSize(int(info.image_width), int(info.image_height));
     header.turn = turnFromExif(exif);
     header.layout.severalScans = jpeg_has_multiple_scans(&jpeg.info);
-    header.layout.grey = info.out_color_space == JCS_GRAYSCALE;
     for (int index = 0; index < info.num_components; ++index) {
         const jpeg_component_info &component = info.comp_info[index];
         header.layout.components.append({component.h_samp_factor, component.v_samp_factor,
@@ -259,8 +322,8 @@ Decoding decodingFor(const JpegLayout &layout, const QSize &size, const QSize &s
         if (layout.severalScans) coefficients += across * roundUp(component.blocksDown, component.down) * BLOCK_BYTES;
         lines += across * decoding.eighths * component.down * decoding.eighths * 4;
     }
-    decoding.decoderBytes = coefficients + lines + DECODER_TABLES + qint64(decoding.decoded.width()) * 4 +
-                            bytesOfLines(decoding.decoded, layout.grey);
+    decoding.decoderBytes =
+        coefficients + lines + DECODER_TABLES + qint64(decoding.decoded.width()) * 4 + bytesOfLines(decoding.decoded);
     return decoding;
 }
 
@@ -268,10 +331,9 @@ QImage decode(const QByteArray &bytes, int eighths, qint64 decoderBytes, const s
 {
     Decompressor jpeg;
     if (!readHeaderInto(jpeg, bytes, nullptr)) return {};
-    const bool grey = jpeg.info.out_color_space == JCS_GRAYSCALE;
     const QSize decoded(sideAt(int(jpeg.info.image_width), eighths), sideAt(int(jpeg.info.image_height), eighths));
-    if (!prepare(jpeg, eighths, decoderBytes, decoded)) return {};
-    QImage image(decoded, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (!prepare(jpeg, eighths, decoderBytes, decoded, cancelled)) return {};
+    QImage image(decoded, QImage::Format_RGB32);
     if (image.isNull() || !decodeLines(jpeg, image, cancelled)) return {};
     return image;
 }

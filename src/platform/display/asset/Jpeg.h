@@ -29,8 +29,9 @@ struct Decoding {
 };
 Decoding decodingFor(const JpegLayout &layout, const QSize &size, const QSize &shown);
 
-/// The picture decoded at `eighths` / 8 of its size, into RGB32 or, for grey, Grayscale8; null where it cannot be
-/// decoded, where the decoder would pass `decoderBytes`, or once `cancelled` is set.
+/// The picture decoded at `eighths` / 8 of its size, into RGB32; null where it cannot be decoded, where the decoder
+/// would pass `decoderBytes`, where its scans ask far more work than a real file of its size, or once `cancelled` is
+/// set. The decoder looks at `cancelled` while it reads each scan, as well as between the lines it gives.
 QImage decode(const QByteArray &bytes, int eighths, qint64 decoderBytes, const std::atomic<bool> *cancelled);
 
 } // namespace Jpeg
