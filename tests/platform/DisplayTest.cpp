@@ -443,6 +443,27 @@ TEST_F(Display, PictureHoldsThePixelsOfItsBoxAndIsDecodedAgainOnlyWhenTheBoxGrow
     EXPECT_EQ(decoded.size(), 1);
 }
 
+// A view being left keeps its pictures as they are, those that it makes afterwards too, so that none of them is decoded
+// ahead of the next view's.
+TEST_F(Display, PictureMadeBelowAViewBeingLeftIsNotDecoded)
+{
+    QQuickWindow window;
+    window.resize(400, 400);
+    QQuickItem leaving(window.contentItem());
+    QQuickItem staying(window.contentItem());
+    writeFile(folder.filePath("picture.png"), onePng(64, 64));
+    FilePicture::keepWhatIsHeldBelow(leaving);
+    FilePicture late(&leaving);
+    FilePicture shown(&staying);
+    for (FilePicture *picture : {&late, &shown}) {
+        picture->setSize({80, 80});
+        picture->setPath(folder.filePath("picture.png"));
+    }
+    clock.advance(0ms);
+    EXPECT_FALSE(late.isLoaded());
+    EXPECT_TRUE(shown.isLoaded());
+}
+
 // The render thread only draws what the loop looked up for it, and a mask whose sheet was let go comes in with it.
 TEST_F(Display, PictureIsCutToAMaskWhoseSheetComesBackAfterThePicture)
 {

@@ -15,6 +15,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,40 +83,89 @@ TEST_F(Pictures, JpegOfManyNotesIsReadWithinItsOwnBytes)
     EXPECT_LT(grown, file.size() + 4 * MIB) << "of a file of " << file.size() << " bytes";
 }
 
-// What the decoder keeps hangs on the file's layout: a progressive photo keeps every coefficient, at any size.
-TEST_F(Pictures, JpegDecodeIsChargedWhatItsDecoderHolds)
+// What the decoder keeps hangs on the file's layout: a progressive photo keeps every coefficient, at any size. Every
+// copy on the way is charged at the size it is made, those that grey needs included.
+TEST_F(Pictures, JpegDecodeHoldsNoMoreThanItIsCharged)
 {
     const struct {
         const char *what;
         JpegMaking how;
-    } cases[] = {
-        {"baseline", {}},
-        {"progressive", {.progressive = true}},
-        {"progressive, colour whole", {.subsampled = false, .progressive = true}},
-        {"progressive CMYK", {.components = 4, .progressive = true}},
+    } layouts[] = {
+        {"grey", {.components = 1}},
+        {"4:2:0", {}},
+        {"4:4:4", {.subsampled = false}},
+        {"CMYK", {.components = 4}},
         {"progressive grey", {.components = 1, .progressive = true}},
+        {"progressive 4:2:0", {.progressive = true}},
+        {"progressive 4:4:4", {.subsampled = false, .progressive = true}},
+        {"progressive CMYK", {.components = 4, .progressive = true}},
     };
-    qint64 baseline = 0;
-    for (const auto &[what, how] : cases) {
-        SCOPED_TRACE(what);
+    // Shrunk after an eighth, an eighth exactly, shrunk after a half, and whole.
+    const QSize scales[] = {{200, 150}, {500, 375}, {1900, 1425}, {4000, 3000}};
+    qint64 baseline = 0, progressiveCmyk = 0;
+    for (const auto &[what, how] : layouts) {
         const QString path = write("photo.jpg", oneJpeg(4000, 3000, how));
-        const DecodePlan plan = planDecode(readPicture(path), {200, 150});
-        ASSERT_FALSE(plan.refused());
-        if (!how.progressive) baseline = plan.bytes;
+        for (const QSize &shown : scales) {
+            SCOPED_TRACE(std::string(what) + " at " + std::to_string(shown.width()));
+            const DecodePlan plan = planDecode(readPicture(path), shown);
+            if (what == std::string("4:2:0") && shown.width() == 200) baseline = plan.bytes;
+            if (what == std::string("progressive CMYK") && shown.width() == 200) progressiveCmyk = plan.bytes;
+            if (plan.refused()) {
+                std::cout << what << " at " << shown.width() << ": refused\n";
+                continue;
+            }
+            const qint64 before = MemoryGauge::held();
+            MemoryGauge::restartPeak();
+            const Texture picture = readFitted(path, shown);
+            const qint64 grown = MemoryGauge::peak() - before;
+            ASSERT_EQ(picture.pixels.size(), plan.pixels);
+            EXPECT_EQ(picture.pixels.format(), QImage::Format_RGB32);
+            EXPECT_GT(picture.pixels.pixelColor(plan.pixels.width() / 10, plan.pixels.height() / 2).red(),
+                      how.components == 1 ? -1 : 200);
+            EXPECT_LE(grown, plan.bytes) << "it held more than it was charged";
+            std::cout << what << " at " << shown.width() << ": charged " << plan.bytes / MIB << " MiB, held at most "
+                      << grown / MIB << " MiB (" << MemoryGauge::counts() << ")\n";
+        }
+    }
+    EXPECT_GT(progressiveCmyk, baseline + 90 * MIB) << "four components of coefficients, 500 x 375 blocks each";
 
+    // A small file whose frame says that it is far larger: its decoder takes what its data does not bring as blank.
+    const QByteArray grey = oneJpeg(64, 64, {.components = 1});
+    for (const QSize &frame : {QSize(30'000, 30'000), QSize(65'500, 65'500)}) {
+        SCOPED_TRACE(frame.width());
+        const QString path = write("widened.jpg", withFrame(grey, frame));
+        const DecodePlan plan = planDecode(readPicture(path), {100, 100});
         const qint64 before = MemoryGauge::held();
         MemoryGauge::restartPeak();
-        const Texture picture = readFitted(path, QSize(200, 200));
+        const Texture picture = readFitted(path, QSize(100, 100));
         const qint64 grown = MemoryGauge::peak() - before;
-        ASSERT_EQ(picture.pixels.size(), QSize(200, 150));
-        EXPECT_GT(picture.pixels.pixelColor(20, 75).red(), how.components == 1 ? -1 : 200);
-        EXPECT_LE(grown, plan.bytes) << "it held more than it was charged";
-        std::cout << what << ": charged " << plan.bytes / MIB << " MiB, held at most " << grown / MIB << " MiB ("
-                  << MemoryGauge::counts() << ")\n";
+        EXPECT_EQ(picture.isNull(), plan.refused());
+        EXPECT_LE(grown, std::max(plan.bytes, MIB)) << "it held more than it was charged";
+        std::cout << "grey of " << frame.width() << " a side, asked at 100: charged " << plan.bytes / MIB
+                  << " MiB, held at most " << grown / MIB << " MiB\n";
     }
-    const QString cmyk = write("photo.jpg", oneJpeg(4000, 3000, {.components = 4, .progressive = true}));
-    EXPECT_GT(planDecode(readPicture(cmyk), {200, 150}).bytes, baseline + 90 * MIB)
-        << "four components of coefficients, 500 x 375 blocks each";
+}
+
+// A scan that brings no data still makes the decoder pass every block of its component, and a file may hold as many as
+// its bytes allow.
+TEST_F(Pictures, JpegOfScansThatBringNothingIsRefusedAfterLittleWork)
+{
+    const QByteArray header = oneJpeg(64, 64, {.components = 1, .progressive = true});
+    for (const int scans : {10'000, 100'000}) {
+        SCOPED_TRACE(scans);
+        const QString path = write("scans.jpg", withEmptyScans(header, {8000, 8000}, scans));
+        const EncodedPicture picture = readPicture(path);
+        const DecodePlan plan = planDecode(picture, {100, 100});
+        ASSERT_FALSE(plan.refused()) << "its header is that of a photo";
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_TRUE(decodePicture(picture, plan).isNull());
+        std::cout << scans << " empty scans refused after " << timer.elapsed() << " ms\n";
+    }
+    // Cancelled, it stops while it reads its scans, before its first line.
+    const EncodedPicture picture = readPicture(write("scans.jpg", withEmptyScans(header, {8000, 8000}, 50)));
+    const std::atomic<bool> cancelled = true;
+    EXPECT_TRUE(decodePicture(picture, planDecode(picture, {100, 100}), &cancelled).isNull());
 }
 
 TEST_F(Pictures, JpegIsRefusedByWhatItsDecodeHoldsAtTheSizeItIsDrawn)
@@ -141,10 +194,18 @@ TEST_F(Pictures, AFileThatIsNotAPlainPictureIsNotRead)
     EXPECT_EQ(readFitted(write("picture.jpeg", onePng(40, 30)), QSize()).pixels.size(), QSize(40, 30));
     const QString fifo = folder.filePath("fifo.png");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    // Opened for writing, so that the read does not wait for a writer.
+    // Opened for writing too, it is refused for what it is.
     const int writer = open(QFile::encodeName(fifo).constData(), O_RDWR);
     EXPECT_TRUE(readPicture(fifo).isNull()) << "a pipe";
     close(writer);
+
+    // With no writer, opening it for reading would wait for one.
+    auto reading = std::async(std::launch::async, [&] { return readPicture(fifo).isNull(); });
+    constexpr auto PATIENCE = 10s;
+    const bool answered = reading.wait_for(PATIENCE) == std::future_status::ready;
+    if (!answered) close(open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+    EXPECT_TRUE(answered) << "it waited for a writer";
+    EXPECT_TRUE(reading.get());
 }
 
 namespace {
@@ -195,34 +256,59 @@ TEST_F(Queue, ARequestThatGoesLeavesTheQueueAtOnce)
 
 namespace {
 
-/// Files that hang as those on a card or a network folder that stops answering: a pipe that no one opens for writing,
-/// whose opening waits, and one whose writer gave a picture's header and nothing more.
-class HangingFiles {
+/// Reads that hang as those from a card or a network folder that stops answering: the read of a file whose name
+/// begins with "hang" waits, having brought nothing, until it is let go. When each read began is noted, in
+/// milliseconds.
+class HangingReads {
 public:
-    explicit HangingFiles(const QTemporaryDir &folder)
-        : noWriter(folder.filePath("silent.png")), halfWritten(folder.filePath("half.png"))
+    HangingReads() : _state(std::make_shared<State>())
     {
-        for (const QString &path : {noWriter, halfWritten})
-            mkfifo(QFile::encodeName(path).constData(), 0600);
-        // Opened for reading too, it opens at once, and what it writes stays in the pipe for any reader.
-        _writer = open(QFile::encodeName(halfWritten).constData(), O_RDWR);
-        const QByteArray header = onePng(4096, 4096, 16).left(64);
-        [[maybe_unused]] const ssize_t written = ::write(_writer, header.constData(), size_t(header.size()));
+        _state->sinceStart.start();
+        DecodeQueue::readWith([state = _state](const QString &path, std::atomic<qint64> *progress) {
+            const QString name = QFileInfo(path).fileName();
+            {
+                std::unique_lock lock(state->lock);
+                state->began[name].append(state->sinceStart.elapsed());
+                state->changed.wait(lock, [&] { return !name.startsWith("hang") || state->letGo.contains(name); });
+            }
+            return readPicture(path, progress);
+        });
     }
 
-    /// Lets every read of them end, so that no worker waits for ever.
-    ~HangingFiles()
-    {
-        const int opened = open(QFile::encodeName(noWriter).constData(), O_WRONLY | O_NONBLOCK);
-        if (opened >= 0) close(opened);
-        close(_writer);
-    }
-    Q_DISABLE_COPY_MOVE(HangingFiles)
+    /// Lets every read end, so that no worker waits for ever.
+    ~HangingReads() { letGo("*"); }
+    Q_DISABLE_COPY_MOVE(HangingReads)
 
-    const QString noWriter, halfWritten;
+    /// Lets the reads of `name` end, and those of every file with "*".
+    void letGo(const QString &name)
+    {
+        {
+            const std::lock_guard lock(_state->lock);
+            if (name == "*") {
+                for (const QString &each : _state->began.keys())
+                    _state->letGo.insert(each);
+                _state->letGo.insert("hang");
+            }
+            _state->letGo.insert(name);
+        }
+        _state->changed.notify_all();
+    }
+
+    QList<qint64> began(const QString &name) const
+    {
+        const std::lock_guard lock(_state->lock);
+        return _state->began.value(name);
+    }
 
 private:
-    int _writer;
+    struct State {
+        std::mutex lock;
+        std::condition_variable changed;
+        QElapsedTimer sinceStart;
+        QHash<QString, QList<qint64>> began;
+        QSet<QString> letGo;
+    };
+    std::shared_ptr<State> _state;
 };
 
 /// The threads of this process.
@@ -253,10 +339,10 @@ protected:
 
 TEST_F(PicturesOnTheRealClock, AReadThatNeverReturnsHoldsNoLaterDecodeBack)
 {
-    const HangingFiles hanging(folder);
-    show(hanging.noWriter);
-    show(hanging.halfWritten);
-    // Long enough for both reads to hang.
+    const HangingReads hanging;
+    show(write("hang.png", onePng(8, 8)));
+    show(write("hang-too.png", onePng(8, 8)));
+    // Long enough for the first read to hang.
     QTest::qWait(500);
     // Each of these decodes holds most of the budget.
     const FilePicture &deep = show(write("deep.png", onePng(4096, 4096, 16)));
@@ -264,6 +350,108 @@ TEST_F(PicturesOnTheRealClock, AReadThatNeverReturnsHoldsNoLaterDecodeBack)
     constexpr int PATIENCE_MS = 20'000;
     EXPECT_TRUE(QTest::qWaitFor([&] { return deep.isLoaded() && light.isLoaded(); }, PATIENCE_MS));
     pictures.clear();
+}
+
+// A read that gave its place up brings, when it returns, bytes that no share counts: where its share is not free, they
+// go, and the file is read again in its turn.
+TEST_F(PicturesOnTheRealClock, AReadThatReturnsLateHoldsNoBytesWhileItWaitsForItsShare)
+{
+    HangingReads hanging;
+    const QByteArray deepFile = onePng(4096, 4096, 16);
+    std::promise<void> letDeepEnd;
+    const std::shared_future<void> deepMayEnd = letDeepEnd.get_future().share();
+    std::atomic<bool> deepBegan = false;
+    int delivered = 0;
+    const auto ask = [&](const QString &path, bool holdUp) {
+        return DecodeQueue::decode(
+            path, {},
+            [&, holdUp](const EncodedPicture &picture, const DecodePlan &plan, const std::atomic<bool> &) {
+                if (holdUp) {
+                    deepBegan = true;
+                    deepMayEnd.wait();
+                }
+                return !picture.isNull() && !plan.refused();
+            },
+            [&](bool decoded) {
+                EXPECT_TRUE(decoded);
+                ++delivered;
+            });
+    };
+    const DecodeQueue::Request late = ask(write("hang-deep.png", deepFile), false);
+    const DecodeQueue::Request deep = ask(write("deep.png", deepFile), true);
+    constexpr int PATIENCE_MS = 20'000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deepBegan.load(); }, PATIENCE_MS));
+    // The late one does not fit beside the deep one being decoded.
+    hanging.letGo("hang-deep.png");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hanging.began("hang-deep.png").size() == 2; }, PATIENCE_MS))
+        << "read once, its bytes waiting for its share outside the budget";
+    letDeepEnd.set_value();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return delivered == 2; }, PATIENCE_MS));
+}
+
+// The read that takes a place is looked at afresh, whatever the one before it had brought at its last look.
+TEST_F(PicturesOnTheRealClock, AReadGivesItsPlaceUpOnlyOnceItHasBroughtNothingForAWholeStall)
+{
+    HangingReads hanging;
+    std::list<DecodeQueue::Request> asked;
+    for (const char *name : {"hang-first.png", "hang-second.png", "third.png"})
+        asked.push_back(DecodeQueue::decode(
+            write(name, onePng(8, 8)), {},
+            [](const EncodedPicture &, const DecodePlan &, const std::atomic<bool> &) { return true; }, [](bool) {}));
+    // The first has been seen to bring nothing, and comes back before it would give its place up.
+    QTest::qWait(int(DecodeQueue::READ_STALL.count() * 3 / 4));
+    hanging.letGo("hang-first.png");
+    constexpr int PATIENCE_MS = 20'000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hanging.began("third.png").isEmpty(); }, PATIENCE_MS));
+    const qint64 secondBegan = hanging.began("hang-second.png").value(0);
+    EXPECT_GE(hanging.began("third.png").first() - secondBegan, DecodeQueue::READ_STALL.count());
+}
+
+// A decode's result stays charged until the loop has it: results that wait for a busy loop are held within the budget.
+TEST_F(PicturesOnTheRealClock, ADecodedPictureKeepsItsShareUntilTheLoopHasIt)
+{
+    const QString path = write("picture.png", onePng(1000, 1000));
+    std::atomic<bool> decoded = false;
+    Texture received;
+    const DecodeQueue::Request request = DecodeQueue::decode(
+        path, {},
+        [&](const EncodedPicture &picture, const DecodePlan &plan, const std::atomic<bool> &cancelled) {
+            Texture made = decodePicture(picture, plan, &cancelled);
+            decoded = true;
+            return made;
+        },
+        [&](const Texture &picture) { received = picture; });
+    // The loop is kept busy meanwhile: nothing of it runs until the decode is done.
+    QElapsedTimer waited;
+    waited.start();
+    while (!decoded && waited.elapsed() < 20'000)
+        QThread::msleep(10);
+    ASSERT_TRUE(decoded);
+    QThread::msleep(200);
+    EXPECT_EQ(DecodeQueue::heldBytes(), qint64(1000) * 1000 * 4) << "its share came back before its result was taken";
+    constexpr int PATIENCE_MS = 20'000;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !received.isNull(); }, PATIENCE_MS));
+    EXPECT_EQ(DecodeQueue::heldBytes(), 0);
+}
+
+// A file crafted to keep its decoder busy: a photo's header, then scans that bring nothing.
+TEST_F(PicturesOnTheRealClock, CraftedPicturesHoldNoPhotoAskedAfterThemBack)
+{
+    const QByteArray crafted =
+        withEmptyScans(oneJpeg(64, 64, {.components = 1, .progressive = true}), {8000, 8000}, 10'000);
+    show(write("crafted.jpg", crafted));
+    show(write("crafted-too.jpg", crafted));
+    QTest::qWait(100);
+    // One of them is no longer wanted.
+    pictures.pop_front();
+    QElapsedTimer timer;
+    timer.start();
+    const FilePicture &photo = show(write("photo.jpg", oneJpeg(512, 384)));
+    constexpr int PATIENCE_MS = 10'000;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return photo.isLoaded(); }, PATIENCE_MS));
+    std::cout << "the photo came " << timer.elapsed() << " ms after it was asked\n";
+    EXPECT_FALSE(pictures.front().isLoaded());
+    EXPECT_TRUE(QTest::qWaitFor([] { return DecodeQueue::heldBytes() == 0; }, PATIENCE_MS));
 }
 
 TEST_F(PicturesOnTheRealClock, ALargeDecodeIsNotPassedOverBySmallOnes)

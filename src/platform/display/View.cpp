@@ -32,21 +32,10 @@ void View::show(Stage::Layer layer)
     moveTo(&parent);
 }
 
-namespace {
-
-void keepPicturesAsTheyAre(QQuickItem &item)
-{
-    if (auto *picture = qobject_cast<FilePicture *>(&item)) picture->keepWhatIsHeld();
-    for (QQuickItem *child : item.childItems())
-        keepPicturesAsTheyAre(*child);
-}
-
-} // namespace
-
 void View::retire()
 {
     _item->setEnabled(false);
-    keepPicturesAsTheyAre(*_item);
+    FilePicture::keepWhatIsHeldBelow(*_item);
 }
 
 void View::hide()

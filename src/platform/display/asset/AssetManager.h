@@ -130,6 +130,8 @@ private:
         qsizetype bytes = 0;
         /// The file that could not be read, if any.
         QString damaged;
+
+        qint64 heldBytes() const { return bytes; }
     };
 
     struct Sheet {

@@ -17,6 +17,10 @@ struct DecodeQueue::Job {
     DecodePlan plan;
     /// Set by the worker once the decode has run, before it is delivered.
     std::atomic<bool> decoded = false;
+    /// Under the queue's lock: what its result holds of the budget until the loop has it.
+    qint64 resultShare = 0;
+    /// Under the queue's lock: whether its read gave its place up and has not returned.
+    bool gaveUp = false;
     /// On the loop.
     bool finished = false;
 };
@@ -61,6 +65,11 @@ qint64 DecodeQueue::heldBytes()
     return DECODING_BYTES - queue._free;
 }
 
+void DecodeQueue::readWith(Reader reader)
+{
+    current()._reader = std::move(reader);
+}
+
 DecodeQueue::Request DecodeQueue::enqueue(const QString &path, Fit fit, Work work, Clock::Call done)
 {
     auto job = std::make_shared<Job>();
@@ -76,23 +85,34 @@ DecodeQueue::Request DecodeQueue::enqueue(const QString &path, Fit fit, Work wor
         _toRead.push_back(job);
         next = nextRead();
     }
-    if (!_readWatch.isActive()) _readWatch.startRepeating(READ_STALL, [this] { watchRead(); });
+    if (!_readWatch.isActive()) _readWatch.startRepeating(READ_LOOKS, [this] { watchRead(); });
     start({}, next);
     return Request(job);
 }
 
 void DecodeQueue::drop(const std::shared_ptr<Job> &job)
 {
-    std::shared_ptr<Job> next;
     {
         const std::lock_guard lock(_lock);
         std::erase(_toRead, job);
         std::erase(_toGrant, job);
         job->picture = {};
         if (_reading == job) _reading.reset();
+    }
+    settle(job);
+}
+
+void DecodeQueue::settle(const std::shared_ptr<Job> &job)
+{
+    Jobs granted;
+    std::shared_ptr<Job> next;
+    {
+        const std::lock_guard lock(_lock);
+        _free += std::exchange(job->resultShare, 0);
+        granted = grant();
         next = nextRead();
     }
-    start({}, next);
+    start(granted, next);
 }
 
 DecodeQueue::Jobs DecodeQueue::grant()
@@ -112,6 +132,7 @@ std::shared_ptr<DecodeQueue::Job> DecodeQueue::nextRead()
     if (_reading || !_toGrant.empty() || _toRead.empty()) return {};
     _reading = _toRead.front();
     _toRead.pop_front();
+    _readSeen = -1;
     return _reading;
 }
 
@@ -126,7 +147,7 @@ void DecodeQueue::start(const Jobs &granted, const std::shared_ptr<Job> &read)
 
 void DecodeQueue::read(const std::shared_ptr<Job> &job)
 {
-    EncodedPicture picture = readPicture(job->path, &job->progress);
+    EncodedPicture picture = _reader(job->path, &job->progress);
     const QSize units = picture.units();
     const DecodePlan plan = planDecode(picture, units.isValid() && job->fit ? job->fit(units) : QSize());
 
@@ -134,16 +155,25 @@ void DecodeQueue::read(const std::shared_ptr<Job> &job)
     bool decodeHere = false;
     {
         const std::lock_guard lock(_lock);
-        if (_reading == job) _reading.reset();
+        const bool heldItsPlace = _reading == job;
+        if (heldItsPlace) _reading.reset();
+        if (std::exchange(job->gaveUp, false)) --_givenUp;
         if (!job->cancelled) {
-            job->picture = std::move(picture);
-            job->plan = plan;
             // A refusal is told as a decode is, and holds no share.
             if (plan.refused() || (_toGrant.empty() && plan.bytes <= _free)) {
+                job->picture = std::move(picture);
+                job->plan = plan;
                 _free -= plan.bytes;
                 decodeHere = true;
-            } else {
+            } else if (heldItsPlace) {
+                job->picture = std::move(picture);
+                job->plan = plan;
                 _toGrant.push_back(job);
+            } else {
+                // A read that gave its place up brought bytes that no share counts: they go, and the file is read
+                // again in its turn.
+                job->progress = 0;
+                _toRead.push_back(job);
             }
         }
         next = nextRead();
@@ -155,21 +185,26 @@ void DecodeQueue::read(const std::shared_ptr<Job> &job)
 
 void DecodeQueue::decode(const std::shared_ptr<Job> &job, qint64 share)
 {
+    qint64 resultBytes = 0;
     {
         EncodedPicture picture;
         {
             const std::lock_guard lock(_lock);
             picture = std::exchange(job->picture, {});
         }
-        job->work(picture, job->plan, job->cancelled);
-        job->decoded = true;
+        resultBytes = job->work(picture, job->plan, job->cancelled);
+        // The result is then held by what the loop is to call alone, so that it goes as soon as its asker does.
+        job->work = {};
         // What the decode held goes before its share does.
     }
     Jobs granted;
     std::shared_ptr<Job> next;
     {
         const std::lock_guard lock(_lock);
-        _free += share;
+        // What the result holds stays charged until the loop has it, unless its asker has gone.
+        if (!job->cancelled) job->resultShare = std::min(resultBytes, share);
+        _free += share - job->resultShare;
+        job->decoded = true;
         granted = grant();
         next = nextRead();
     }
@@ -182,6 +217,7 @@ void DecodeQueue::deliver(const std::shared_ptr<Job> &job)
     if (!job->decoded || job->finished) return;
     job->finished = true;
     if (const Clock::Call done = std::exchange(job->done, {})) done();
+    settle(job);
 }
 
 void DecodeQueue::watchRead()
@@ -190,17 +226,21 @@ void DecodeQueue::watchRead()
     {
         const std::lock_guard lock(_lock);
         if (!_reading) {
-            if (_toRead.empty()) _readWatch.stop();
+            if (_toRead.empty() && _givenUp == 0) _readWatch.stop();
             return;
         }
         const qint64 progress = _reading->progress;
+        const Millis now = Clock::instance().elapsed();
         if (progress != _readSeen) {
             _readSeen = progress;
+            _readSeenAt = now;
             return;
         }
-        // It still decodes if it returns, behind those that have come meanwhile.
+        if (now - _readSeenAt < READ_STALL) return;
+        // It still decodes if it returns.
+        _reading->gaveUp = true;
+        ++_givenUp;
         _reading.reset();
-        _readSeen = -1;
         next = nextRead();
     }
     start({}, next);

@@ -8,11 +8,15 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr qint64 MIB = 1 << 20;
-/// A read reports after each piece of this size.
-constexpr qint64 READ_PIECE = MIB;
+/// A read reports after each piece of this size, so that a read slower than this in a second counts as hanging.
+constexpr qint64 READ_PIECE = 64 << 10;
 
 int bitsOf(QImage::Format format)
 {
@@ -110,13 +114,12 @@ DecodePlan planJpegDecode(const EncodedPicture &picture, const QSize &asked)
         const QSize stored = asSeen(shown, picture.turn);
         const Jpeg::Decoding decoding = Jpeg::decodingFor(picture.jpeg, picture.stored, stored);
         if (decoding.decoderBytes > LARGEST_DECODED_BYTES) return DecodePlan();
-        // The decoded lines, their shrunk copy, the copy turned, and each converted where the decoder gave grey.
+        // The decoded lines, in the format that they are drawn in, their shrunk copy and the copy turned.
         const qint64 copy = decoding.decoded == stored ? 0 : bytesOf(shown, QImage::Format_RGB32);
         const qint64 turned =
             picture.turn == QImageIOHandler::TransformationNone ? 0 : bytesOf(shown, QImage::Format_RGB32);
-        const qint64 converted = picture.jpeg.grey ? bytesOf(shown, QImage::Format_RGB32) : 0;
-        return DecodePlan{shown, picture.bytes.size() + decoding.decoderBytes + copy + turned + converted,
-                          decoding.decoderBytes, decoding.eighths};
+        return DecodePlan{shown, picture.bytes.size() + decoding.decoderBytes + copy + turned, decoding.decoderBytes,
+                          decoding.eighths};
     });
 }
 
@@ -197,10 +200,31 @@ QSize EncodedPicture::units() const
     return asSeen(stored, turn);
 }
 
+namespace {
+
+/// Opens a regular file for reading. Its kind is looked at once it is open, without waiting, since opening a pipe that
+/// no one writes to waits for a writer, and a device may wait for ever; looked at before, the name could be another
+/// file by the time it is opened.
+bool openRegular(QFile &file)
+{
+    const int handle = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) return false;
+    struct stat status {};
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) ||
+        fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        !file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 EncodedPicture readPicture(const QString &path, std::atomic<qint64> *progress)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.isSequential()) return {};
+    if (!openRegular(file)) return {};
     const qint64 size = file.size();
     if (size <= 0 || size > LARGEST_PICTURE_FILE) return {};
 

@@ -14,6 +14,7 @@ struct Texture {
     QSize units{0, 0};
 
     bool isNull() const { return pixels.isNull(); }
+    qint64 heldBytes() const { return pixels.sizeInBytes(); }
 };
 
 /// The most pixels that a picture decoded whole may have: a square of 4096 a side, more than the widest box in which a
@@ -41,7 +42,6 @@ struct JpegLayout {
     /// Whether the file holds its components in several scans (progressive, or not interleaved): the decoder then
     /// keeps every coefficient of the whole picture, whatever size it decodes at.
     bool severalScans = false;
-    bool grey = false;
 };
 
 /// A picture's file, read whole off the loop, and what its header says. Decoding works on these bytes alone, read

@@ -24,11 +24,39 @@ void FilePicture::setPath(const QString &path)
     emit pathChanged();
 }
 
+namespace {
+
+/// Marks an item below which pictures keep what they hold.
+constexpr char KEEPING[] = "picturesKeepWhatTheyHold";
+
+void keepPicturesAsTheyAre(QQuickItem &item)
+{
+    if (auto *picture = qobject_cast<FilePicture *>(&item)) picture->keepWhatIsHeld();
+    for (QQuickItem *child : item.childItems())
+        keepPicturesAsTheyAre(*child);
+}
+
+} // namespace
+
 void FilePicture::keepWhatIsHeld()
 {
     _keeping = true;
     _settling.stop();
     _decoding.cancel();
+}
+
+void FilePicture::keepWhatIsHeldBelow(QQuickItem &root)
+{
+    root.setProperty(KEEPING, true);
+    keepPicturesAsTheyAre(root);
+}
+
+bool FilePicture::isKeeping() const
+{
+    if (_keeping) return true;
+    for (const QQuickItem *item = parentItem(); item; item = item->parentItem())
+        if (item->property(KEEPING).toBool()) return true;
+    return false;
 }
 
 void FilePicture::setMask(const QString &mask)
@@ -87,7 +115,7 @@ void FilePicture::fitToBox()
 void FilePicture::decodeForBox()
 {
     const double pixelsPerUnit = this->pixelsPerUnit();
-    if (_path.isEmpty() || _keeping || _decoding.isPending() || pixelsPerUnit <= 0) return;
+    if (_path.isEmpty() || isKeeping() || _decoding.isPending() || pixelsPerUnit <= 0) return;
     // As `image` will draw it, so that it is not scaled again on the way.
     const auto pixelsFor = [box = size(), enlarge = _enlarge, pixelsPerUnit](QSize units) {
         return (shownIn(units, box, enlarge) * pixelsPerUnit).toSize().boundedTo(units);

@@ -36,6 +36,8 @@ public:
     void setMask(const QString &mask);
     /// Stops the decode on its way, and asks for no other: for a picture that is no longer seen for long.
     void keepWhatIsHeld();
+    /// The same for every picture below `root`, those made there later included.
+    static void keepWhatIsHeldBelow(QQuickItem &root);
 
 signals:
     void pathChanged();
@@ -52,6 +54,7 @@ private:
 
     /// As the render thread finds it; 0 while the item has no box or no window.
     double pixelsPerUnit() const;
+    bool isKeeping() const;
     /// Decodes the file, once the box has settled, where nothing is held or on its way, or where the box needs more
     /// pixels than the last decode was asked for.
     void fitToBox();
