@@ -13,6 +13,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -56,6 +57,9 @@ bool isHeldElsewhere(QLockFile &lock)
     return !lock.tryLock(1s) && lock.error() == QLockFile::LockFailedError;
 }
 
+/// How long a closed game waits, once its records are put away, for the work left on its workers.
+constexpr Millis PATIENCE_AT_THE_END = 500ms;
+
 int fail(const char *reason)
 {
     std::fprintf(stderr, "lexorin: %s\n", reason);
@@ -82,8 +86,20 @@ try {
     KeychainSecretStore keyStore;
     NetworkHttp network;
     Speaker speaker;
-    Main game(settings, settings.windowSize.value_or(defaultWindowSize()));
-    return QGuiApplication::exec();
+    int code = EXIT_SUCCESS;
+    {
+        Main game(settings, settings.windowSize.value_or(defaultWindowSize()));
+        code = QGuiApplication::exec();
+    }
+    // The records are closed with the game, and another start may have them at once.
+    storageLock.unlock();
+    // A worker stuck where nothing can stop it, as in a read from a card that hangs, does not keep the game alive; what
+    // it would do now touches no record.
+    if (!clock.finishWork(PATIENCE_AT_THE_END)) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 } catch (const SettingsError &error) {
     return fail(error.what());
 }

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <future>
 #include <list>
 
 using testing::ElementsAre;
@@ -86,3 +87,21 @@ TEST(SystemClock, WorkRunsOffTheLoopAndOnlyWantedResultsComeBack)
 }
 
 // Decodes that wait for their share of a budget must not keep other work, such as unzipping, from the workers.
+
+// A worker may be stuck where nothing can stop it; the game's end waits for it only so long.
+TEST(SystemClock, WorkIsWaitedForOnlyAsLongAsTheEndAllows)
+{
+    SystemClock clock;
+    std::promise<void> letGo;
+    BackgroundTask stuck;
+    stuck.start(
+        [ended = letGo.get_future().share()] {
+            ended.wait();
+            return 0;
+        },
+        [](int) {});
+    EXPECT_FALSE(clock.finishWork(100ms));
+    letGo.set_value();
+    constexpr Millis PATIENCE = 20s;
+    EXPECT_TRUE(clock.finishWork(PATIENCE));
+}

@@ -13,6 +13,11 @@ SystemClock::~SystemClock()
     _workers.waitForDone();
 }
 
+bool SystemClock::finishWork(Millis patience)
+{
+    return _workers.waitForDone(int(patience.count()));
+}
+
 void SystemClock::offload(Call work, Call done)
 {
     _workers.start([this, work = std::move(work), done = std::move(done)]() mutable {

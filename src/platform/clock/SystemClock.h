@@ -13,6 +13,10 @@ public:
     /// Waits for the offloaded work, which may offload more as it ends.
     ~SystemClock() override;
 
+    /// Waits at most `patience` for the offloaded work; false where some is still running then, as a read from a card
+    /// that hangs may for ever.
+    bool finishWork(Millis patience);
+
     Millis elapsed() const override { return Millis(_sinceStart.elapsed()); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 
