@@ -8,9 +8,11 @@
 #include "support/ZipBytes.h"
 
 #include <QElapsedTimer>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <sys/stat.h>
 
 #include <iostream>
 
@@ -167,14 +169,14 @@ struct QuizMemory {
 class RealSchoolPictures : public RealSchoolPacks {
 protected:
     /// Book 1 with `picture` for every picture of its first unit, and a first level of questions of four pictures.
-    void servePictures(const QByteArray &picture)
+    void servePictures(const QByteArray &picture, QSize window = {450, 800})
     {
         QList<ZipItem> media;
         for (const auto &[name, content] : entriesOf(samplePack("Book1-media.zip")))
             media.append({name.toUtf8(), name.startsWith("U1/png/") ? picture : content});
         servePack("Book1-media.zip", makeZip(media));
         servePack("Book1-tables.zip", tablesWithPicturesToChooseFirst());
-        windowSize = {450, 800};
+        windowSize = window;
         logInToTheBookMenu();
     }
 
@@ -234,24 +236,68 @@ TEST_F(RealSchoolPictures, QuizOfFourDeepPicturesToAQuestionHoldsThemAtTheSizeTh
     report("a quiz of four deep pictures to a question");
 }
 
-class RealSchoolPhotos : public RealSchoolPictures, public testing::WithParamInterface<JpegMaking> {};
+// Pictures crafted to keep their decoders busy, and one that a card gone wrong made a pipe that no one writes to: the
+// game closed meanwhile ends at once, with no work left on its workers.
+TEST_F(RealSchoolPictures, GameClosedWhileItsPicturesAreDecodedEndsAtOnce)
+{
+    servePictures(withEmptyScans(oneJpeg(64, 64, {.components = 1, .progressive = true}), {8000, 8000}, 100'000));
+    const QString pipe = QDirIterator(dataDir() + "/Book1/U1/png", QDir::Files).next();
+    ASSERT_TRUE(QFile::remove(pipe));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    tap("BTN-BOOK1");
+    tap("level:0");
+    await("optionPicture:0");
+    QElapsedTimer timer;
+    timer.start();
+    Stage::instance().window().close();
+    game.reset();
+    EXPECT_TRUE(clock.finishWork(500ms)) << "a worker was still busy";
+    std::cout << "the game ended " << timer.elapsed() << " ms after its window was closed\n";
+}
 
-// A teacher's phone photos, whose decoder keeps every coefficient of each, whatever the size they are drawn at: 92 MiB
-// in CMYK, which with its file's bytes leaves room for one such decode at a time; 69 with the colour whole, two at a
-// time.
+/// A quiz whose pictures are all one file, shown in a window of a size.
+struct PictureQuiz {
+    const char *what;
+    std::function<QByteArray()> picture;
+    QSize window{450, 800};
+};
+
+std::ostream &operator<<(std::ostream &out, const PictureQuiz &quiz)
+{
+    return out << quiz.what << " at " << quiz.window.width() << " x " << quiz.window.height();
+}
+
+class RealSchoolPhotos : public RealSchoolPictures, public testing::WithParamInterface<PictureQuiz> {};
+
+// A teacher's phone photos, whose decoder keeps every coefficient of each, whatever the size they are drawn at: 90 MiB
+// in CMYK, 67 with the colour whole and 33 at half its resolution, what the decodes in flight hold together beside
+// the game's own. Photos of flat colours leave more of that room to their decoders than their files; files whose frames
+// say that they are far larger than their data make their decoders fill in the rest, as large as a real photo's.
 TEST_P(RealSchoolPhotos, QuizOfFourProgressivePhotosToAQuestionKeepsThePeakDown)
 {
-    servePictures(oneJpeg(4000, 3000, GetParam()));
+    servePictures(GetParam().picture(), GetParam().window);
     const QuizMemory memory = playWithEveryPicture();
     EXPECT_LT(memory.peak - memory.before, DECODING_BYTES);
     EXPECT_LT(memory.peak, 250 * MIB);
     EXPECT_LT(memory.held, 150 * MIB);
-    report("a quiz of four progressive photos to a question");
+    report("a quiz of four " + std::string(GetParam().what) + " to a question");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, RealSchoolPhotos,
-                         testing::Values(JpegMaking{.components = 4, .progressive = true, .grainy = true},
-                                         JpegMaking{.subsampled = false, .progressive = true, .grainy = true}));
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, RealSchoolPhotos,
+    testing::Values(
+        PictureQuiz{"photos in CMYK",
+                    [] { return oneJpeg(4000, 3000, {.components = 4, .progressive = true, .grainy = true}); }},
+        PictureQuiz{"photos of flat colours in CMYK",
+                    [] { return oneJpeg(4000, 3000, {.components = 4, .progressive = true}); }},
+        PictureQuiz{"photos with the colour whole",
+                    [] { return oneJpeg(4000, 3000, {.subsampled = false, .progressive = true, .grainy = true}); }},
+        PictureQuiz{"photos", [] { return oneJpeg(4000, 3000, {.progressive = true, .grainy = true}); }, {720, 1280}},
+        PictureQuiz{"grey pictures that say they are 30000 pixels a side",
+                    [] {
+                        return withFrame(oneJpeg(64, 64, {.components = 1}), {30'000, 30'000});
+                    }}),
+    [](const testing::TestParamInfo<PictureQuiz> &info) { return std::to_string(info.index); });
 
 // Pictures that are decoded one at a time, answered before they come: those that the quiz no longer shows leave the
 // queue, and the grid's own sheets come back within the second that the grid waits for them.

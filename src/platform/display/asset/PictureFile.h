@@ -24,9 +24,10 @@ constexpr qint64 LARGEST_SHEET_PIXELS = qint64(4096) * 4096;
 /// that decodes whole allocates it. It is also every reader's allocation limit.
 constexpr qint64 LARGEST_DECODED_BYTES = LARGEST_SHEET_PIXELS * 8;
 /// The most that one decode holds at once (its file, what its decoder allocates and each copy on the way), and that
-/// all the decodes in flight hold together: one decode of the largest picture shrunk to that widest box at 16 bits
-/// (128 + 57 MiB), or many small ones. A decode waits for its share.
-constexpr qint64 DECODING_BYTES = qint64(192) << 20;
+/// all the decodes in flight hold together: one decode that allocates the most, with 12 MiB for its file and its
+/// copies, or many small ones. The game holds some 100 MiB of its own in a quiz, and with this stays under 250. A
+/// decode waits for its share.
+constexpr qint64 DECODING_BYTES = LARGEST_DECODED_BYTES + (qint64(12) << 20);
 
 /// The most bytes that a picture's file may have: more than a phone's photo of 50 million pixels at its best quality
 /// (about 30 MB), far more than a book's picture of a few hundred pixels a side.
