@@ -92,9 +92,25 @@ protected:
             throw std::runtime_error("no network notice");
     }
 
-    /// Tries to log in four times against answers to Login that `padding` spoils, and gives how far the memory held
-    /// rose during the last three at most: the first brings the pop-ups up.
-    qint64 peakGrowthOnLogInAnswersPaddedWith(const QString &padding)
+    struct Tries {
+        /// How far the memory held rose at most, and the most that it held.
+        qint64 peakGrowth;
+        qint64 peak;
+        /// What the game read from sockets and files.
+        qint64 read;
+    };
+
+    /// What the game's threads have read from sockets and files since it started.
+    static qint64 readByTheGame()
+    {
+        for (const QByteArray &line : readFile("/proc/self/io").split('\n'))
+            if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+        return -1;
+    }
+
+    /// Tries to log in four times against answers to Login that `padding` spoils, and gives what the last three cost
+    /// at most: the first brings the pop-ups up.
+    Tries logInAgainstAnswersPaddedWith(const QString &padding)
     {
         startSchool({"--padded-answers", "Login=" + padding});
         fillInTheForm();
@@ -106,13 +122,15 @@ protected:
         tryToLogIn();
         MemoryGauge::restartPeak();
         const qint64 before = MemoryGauge::held();
+        const qint64 readBefore = readByTheGame();
         for (int attempt = 0; attempt < 3; ++attempt)
             tryToLogIn();
-        const qint64 peak = MemoryGauge::peak();
-        std::cout << MemoryGauge::counts() << ' ' << before << " bytes before three more tries, at most " << peak
-                  << " during them and " << MemoryGauge::held() << " after: a growth of " << peak - before << '\n';
+        const Tries tries{MemoryGauge::peak() - before, MemoryGauge::peak(), readByTheGame() - readBefore};
+        std::cout << MemoryGauge::counts() << ' ' << before << " bytes before three more tries, at most " << tries.peak
+                  << " during them and " << MemoryGauge::held() << " after: a growth of " << tries.peakGrowth
+                  << "; the game read " << tries.read << " bytes\n";
         EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}}));
-        return peak - before;
+        return tries;
     }
 
     QString dataDir() const { return folder.filePath("storage/lexorindata"); }
