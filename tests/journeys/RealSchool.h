@@ -38,7 +38,7 @@ protected:
     void startSchool(QStringList options = {})
     {
         const QString schoolSettings = folder.filePath("school.ini");
-        writeFile(schoolSettings, "signingKey=Real1Key\n[amy001]\npassword=apple123\n");
+        writeFile(schoolSettings, "signingKey=Real1Key\n" + extraSchoolSettings + "[amy001]\npassword=apple123\n");
         server.start(LEXORIN_BIN_DIR "/school-server", options << "--settings" << schoolSettings << "--port"
                                                                << "0");
         ASSERT_TRUE(server.waitForReadyRead()) << server.readAllStandardError().toStdString();
@@ -152,6 +152,8 @@ protected:
 
     /// The game's window, for a school started after it is set.
     QSize windowSize{540, 960};
+    /// Lines of the school's settings, such as "tokenLength=6000\n".
+    QByteArray extraSchoolSettings;
     QTemporaryDir folder;
     QProcess server;
     SystemClock clock;

@@ -1,6 +1,7 @@
 #include "journeys/RealSchool.h"
 #include "lexorin/file/FileUtil.h"
 #include "lexorin/webservice/RESTfulService.h"
+#include "lexorin/webservice/Wire.h"
 #include "support/Printers.h"
 #include "support/ZipBuilder.h"
 #include "support/ZipBytes.h"
@@ -65,9 +66,11 @@ TEST_F(RealSchool, NewPupilGetsFromTheLogInButtonToTheLevelGrid)
 }
 
 // Pictures that no screen shows are let go and decoded again, never put on the disk, which a tablet may have nearly
-// filled with books: the pupil's records need what room is left.
+// filled with books: the pupil's records need what room is left. The school's tokens are long, as some are, and go
+// back in a header of every request.
 TEST_F(RealSchool, LevelPlayedIsStoredAndReachesTheSchoolWhileNothingIsWrittenForPictures)
 {
+    extraSchoolSettings = "tokenLength=6000\n";
     startSchool();
     logInAndAcceptTheDownload();
     await("DailyCheckStatusBox");
@@ -92,6 +95,15 @@ TEST_F(RealSchool, LevelPlayedIsStoredAndReachesTheSchoolWhileNothingIsWrittenFo
     EXPECT_TRUE(SOManager::instance().selectedLearnData().bestscore.contains(0)) << "the first level, from 0";
     const QJsonObject records = QJsonDocument::fromJson(readFile(folder.filePath("records.json"))).object();
     EXPECT_EQ(records["amy001"]["detail"].toArray().size(), 1);
+}
+
+TEST_F(RealSchool, TokenLongerThanARequestHeaderTakesEndsTheLogInInTheNetworkNotice)
+{
+    extraSchoolSettings = "tokenLength=" + QByteArray::number(Wire::Longest::TOKEN + 1) + '\n';
+    startSchool();
+    fillInTheForm();
+    tap("BTN-LOGIN");
+    EXPECT_NO_THROW(awaitNetworkNotice(120'000, true));
 }
 
 TEST_F(RealSchool, EndlessPackStopsAtTheRoomOnDiskWithoutFillingTheMemory)
