@@ -273,6 +273,48 @@ TEST_F(NetworkHttpTest, RequestsCarryingTheLongestTokenFitInEightKibibytesOfHead
     }
 }
 
+// A download closes its transfer from inside the handler that hears of the failure, and so does the game on a stall or
+// a body too large; none of it is Qt's business to warn about.
+TEST_F(NetworkHttpTest, TransferCutAnyWayFailsAndLogsNothing)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { logged << m; });
+    const QByteArray body(300'000, 'x');
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10000\r\n" + body.left(30'000);
+    const QByteArray cuts[] = {answer(200, body).chopped(1000), answer(500, body).chopped(1000), chunked, "HTTP/1.1 2"};
+    for (const bool resets : {false, true}) {
+        for (const QByteArray &cut : cuts) {
+            SCOPED_TRACE(cut.left(12).toStdString() + (resets ? " reset" : " closed"));
+            server.hangsUp = !resets;
+            server.answers = {cut};
+            std::unique_ptr<HttpTransfer> transfer;
+            QString outcome;
+            HttpHandlers handlers;
+            handlers.piece = [&](const QByteArray &) {};
+            handlers.finished = [&](const QByteArray &) { outcome = "finished"; };
+            handlers.failed = [&] {
+                outcome = "failed";
+                transfer.reset();
+            };
+            transfer = http.send(get(server.url()), handlers);
+            if (resets) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.size() == 1; }, PATIENCE_MS));
+                QTest::qWait(20);
+                for (QTcpSocket *socket : server.findChildren<QTcpSocket *>())
+                    socket->abort();
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !outcome.isEmpty(); }, PATIENCE_MS));
+            EXPECT_EQ(outcome, "failed");
+            server.requests.clear();
+        }
+    }
+    QTest::qWait(100);
+    qInstallMessageHandler(before);
+    EXPECT_THAT(logged, IsEmpty());
+}
+
 TEST_F(NetworkHttpTest, FailsForWhatIsNotAWebServer)
 {
     const QUrl file = QUrl::fromLocalFile(QCoreApplication::applicationFilePath());
