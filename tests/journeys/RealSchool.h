@@ -38,7 +38,7 @@ protected:
     void startSchool(QStringList options = {})
     {
         const QString schoolSettings = folder.filePath("school.ini");
-        writeFile(schoolSettings, "signingKey=Real1Key\n[amy001]\npassword=apple123\n");
+        writeFile(schoolSettings, "signingKey=Real1Key\n" + extraSchoolSettings + "[amy001]\npassword=apple123\n");
         server.start(LEXORIN_BIN_DIR "/school-server", options << "--settings" << schoolSettings << "--port"
                                                                << "0");
         ASSERT_TRUE(server.waitForReadyRead()) << server.readAllStandardError().toStdString();
@@ -92,9 +92,25 @@ protected:
             throw std::runtime_error("no network notice");
     }
 
-    /// Tries to log in four times against answers to Login that `padding` spoils, and gives how far the memory held
-    /// rose during the last three at most: the first brings the pop-ups up.
-    qint64 peakGrowthOnLogInAnswersPaddedWith(const QString &padding)
+    struct Tries {
+        /// How far the memory held rose at most, and the most that it held.
+        qint64 peakGrowth;
+        qint64 peak;
+        /// What the game read from sockets and files.
+        qint64 read;
+    };
+
+    /// What the game's threads have read from sockets and files since it started.
+    static qint64 readByTheGame()
+    {
+        for (const QByteArray &line : readFile("/proc/self/io").split('\n'))
+            if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+        return -1;
+    }
+
+    /// Tries to log in four times against answers to Login that `padding` spoils, and gives what the last three cost
+    /// at most: the first brings the pop-ups up.
+    Tries logInAgainstAnswersPaddedWith(const QString &padding)
     {
         startSchool({"--padded-answers", "Login=" + padding});
         fillInTheForm();
@@ -106,13 +122,15 @@ protected:
         tryToLogIn();
         MemoryGauge::restartPeak();
         const qint64 before = MemoryGauge::held();
+        const qint64 readBefore = readByTheGame();
         for (int attempt = 0; attempt < 3; ++attempt)
             tryToLogIn();
-        const qint64 peak = MemoryGauge::peak();
-        std::cout << MemoryGauge::counts() << ' ' << before << " bytes before three more tries, at most " << peak
-                  << " during them and " << MemoryGauge::held() << " after: a growth of " << peak - before << '\n';
+        const Tries tries{MemoryGauge::peak() - before, MemoryGauge::peak(), readByTheGame() - readBefore};
+        std::cout << MemoryGauge::counts() << ' ' << before << " bytes before three more tries, at most " << tries.peak
+                  << " during them and " << MemoryGauge::held() << " after: a growth of " << tries.peakGrowth
+                  << "; the game read " << tries.read << " bytes\n";
         EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}}));
-        return peak - before;
+        return tries;
     }
 
     QString dataDir() const { return folder.filePath("storage/lexorindata"); }
@@ -134,6 +152,8 @@ protected:
 
     /// The game's window, for a school started after it is set.
     QSize windowSize{540, 960};
+    /// Lines of the school's settings, such as "tokenLength=6000\n".
+    QByteArray extraSchoolSettings;
     QTemporaryDir folder;
     QProcess server;
     SystemClock clock;

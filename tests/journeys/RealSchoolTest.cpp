@@ -1,6 +1,7 @@
 #include "journeys/RealSchool.h"
 #include "lexorin/file/FileUtil.h"
 #include "lexorin/webservice/RESTfulService.h"
+#include "lexorin/webservice/Wire.h"
 #include "support/Printers.h"
 #include "support/ZipBuilder.h"
 #include "support/ZipBytes.h"
@@ -65,9 +66,11 @@ TEST_F(RealSchool, NewPupilGetsFromTheLogInButtonToTheLevelGrid)
 }
 
 // Pictures that no screen shows are let go and decoded again, never put on the disk, which a tablet may have nearly
-// filled with books: the pupil's records need what room is left.
+// filled with books: the pupil's records need what room is left. The school's tokens are long, as some are, and go
+// back in a header of every request.
 TEST_F(RealSchool, LevelPlayedIsStoredAndReachesTheSchoolWhileNothingIsWrittenForPictures)
 {
+    extraSchoolSettings = "tokenLength=6000\n";
     startSchool();
     logInAndAcceptTheDownload();
     await("DailyCheckStatusBox");
@@ -92,6 +95,15 @@ TEST_F(RealSchool, LevelPlayedIsStoredAndReachesTheSchoolWhileNothingIsWrittenFo
     EXPECT_TRUE(SOManager::instance().selectedLearnData().bestscore.contains(0)) << "the first level, from 0";
     const QJsonObject records = QJsonDocument::fromJson(readFile(folder.filePath("records.json"))).object();
     EXPECT_EQ(records["amy001"]["detail"].toArray().size(), 1);
+}
+
+TEST_F(RealSchool, TokenLongerThanARequestHeaderTakesEndsTheLogInInTheNetworkNotice)
+{
+    extraSchoolSettings = "tokenLength=" + QByteArray::number(Wire::Longest::TOKEN + 1) + '\n';
+    startSchool();
+    fillInTheForm();
+    tap("BTN-LOGIN");
+    EXPECT_NO_THROW(awaitNetworkNotice(120'000, true));
 }
 
 TEST_F(RealSchool, EndlessPackStopsAtTheRoomOnDiskWithoutFillingTheMemory)
@@ -127,21 +139,37 @@ TEST_F(RealSchool, PackWhoseEntriesShareTheirBytesIsRefusedAndWritesNothing)
     EXPECT_EQ(filesIn(dataDir()), FileContents({{".nomedia", ""}, {"temp/Book1-media.zip", overlapping}}));
 }
 
-/// The answer so far, the piece in hand and what Qt holds. The live heap counts a block at the size that was asked
-/// for, which Qt rounds up to a power of two, and the sanitizer copies every block that grows. So when the answer
-/// reaches its 16 MiB, its block of 32 and the one of 16 that it outgrew count at once, with the piece in hand, and
-/// Qt's network thread reads ahead in blocks of 256 KiB for as long as the game's thread, slowed by the sanitizer on a
-/// busy machine, is late to take the pieces: 26 MiB of them were seen at once.
+/// The answer so far, the piece in hand and what the socket holds, 1 MiB at most. The live heap counts a block at the
+/// size that was asked for, which Qt rounds up to a power of two, and the sanitizer copies every block that grows. So
+/// when the answer reaches its 16 MiB, its block of 32 and the one of 16 that it outgrew count at once, with the piece
+/// in hand and the copy that the sanitizer makes of them.
 constexpr qint64 MOST_AN_ANSWER_HOLDS = (MemoryGauge::COUNTS_LIVE_HEAP ? 6 : 3) * RESTfulService::LARGEST_ANSWER;
+
+/// What a try may take from the socket: the answer's bound, the piece that passes it and what the socket holds.
+constexpr qint64 MOST_A_TRY_READS = RESTfulService::LARGEST_ANSWER + (2 << 20);
 
 TEST_F(RealSchool, LogInAnswerOfAGibibyteEndsInTheNetworkNoticeWithFlatMemory)
 {
-    EXPECT_LT(peakGrowthOnLogInAnswersPaddedWith(QString::number(1 << 30)), MOST_AN_ANSWER_HOLDS);
+    const Tries tries = logInAgainstAnswersPaddedWith(QString::number(1 << 30));
+    EXPECT_LT(tries.peakGrowth, MOST_AN_ANSWER_HOLDS);
+    EXPECT_LT(tries.read, 3 * MOST_A_TRY_READS);
 }
 
 TEST_F(RealSchool, EndlessLogInAnswerEndsInTheNetworkNoticeWithFlatMemory)
 {
-    EXPECT_LT(peakGrowthOnLogInAnswersPaddedWith("endless"), MOST_AN_ANSWER_HOLDS);
+    const Tries tries = logInAgainstAnswersPaddedWith("endless");
+    EXPECT_LT(tries.peakGrowth, MOST_AN_ANSWER_HOLDS);
+    EXPECT_LT(tries.read, 3 * MOST_A_TRY_READS);
+}
+
+// One chunk that claims more than any answer holds is read as far as any other answer, whatever the socket could give.
+TEST_F(RealSchool, ChunkedLogInAnswerIsReadNoFurtherThanAnyOther)
+{
+    constexpr qint64 MIB = 1 << 20;
+    const Tries tries = logInAgainstAnswersPaddedWith("chunked");
+    EXPECT_LT(tries.peakGrowth, MOST_AN_ANSWER_HOLDS);
+    EXPECT_LT(tries.read, 3 * MOST_A_TRY_READS);
+    EXPECT_LT(tries.peak, 200 * MIB);
 }
 
 // A week table's check-in field holds seven marks. One of millions is a broken field: it is neither kept nor sent back.

@@ -1,5 +1,6 @@
 #include "platform/http/NetworkHttp.h"
 #include "lexorin/webservice/RESTfulService.h"
+#include "lexorin/webservice/Wire.h"
 #include "platform/clock/SystemClock.h"
 #include "support/Printers.h"
 
@@ -58,7 +59,8 @@ private:
 /// test's own thread may be busy.
 class FloodServer : public QThread {
 public:
-    FloodServer()
+    /// `chunked`: in one chunk that claims far more than will ever come.
+    explicit FloodServer(bool chunked = false) : _chunked(chunked)
     {
         start();
         _listening.acquire();
@@ -81,7 +83,8 @@ private:
         if (!server.waitForNewConnection(PATIENCE_MS)) return;
         const std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
         socket->waitForReadyRead(PATIENCE_MS);
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\n\r\n");
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/zip\r\n");
+        socket->write(_chunked ? "Transfer-Encoding: chunked\r\n\r\n7fffffffffffffff\r\n" : "\r\n");
         const QByteArray filler(64 << 10, ' ');
         while (!isInterruptionRequested() && socket->state() == QAbstractSocket::ConnectedState) {
             if (socket->bytesToWrite() < 4 * filler.size()) socket->write(filler);
@@ -91,6 +94,7 @@ private:
 
     QSemaphore _listening;
     quint16 _port = 0;
+    bool _chunked;
 };
 
 QByteArray answer(int status, const QByteArray &body, const QByteArray &headers = {})
@@ -217,9 +221,11 @@ TEST_F(NetworkHttpTest, BodyTakenInPiecesIsReadNoFasterThanTheGameTakesItWhileTh
     QTimer drawing;
     QObject::connect(&drawing, &QTimer::timeout, [] { QThread::msleep(50); });
     drawing.start(5);
-    for (const auto method : {HttpRequest::Method::Post, HttpRequest::Method::Get}) {
-        SCOPED_TRACE(int(method));
-        const FloodServer flood;
+    for (const auto &[method, chunked] : {std::pair{HttpRequest::Method::Post, false},
+                                          {HttpRequest::Method::Get, false},
+                                          {HttpRequest::Method::Post, true}}) {
+        SCOPED_TRACE(int(method) + 10 * chunked);
+        const FloodServer flood(chunked);
         qint64 received = 0;
         qsizetype largest = 0;
         HttpHandlers handlers;
@@ -232,6 +238,81 @@ TEST_F(NetworkHttpTest, BodyTakenInPiecesIsReadNoFasterThanTheGameTakesItWhileTh
         EXPECT_TRUE(QTest::qWaitFor([&] { return received > 32 << 20; }, PATIENCE_MS));
         EXPECT_LE(largest, 1 << 20);
     }
+}
+
+TEST_F(NetworkHttpTest, BodyInChunksArrivesWholeWhateverTheirSizesAndExtensions)
+{
+    QByteArray chunked =
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n{\"a\"\r\nA;name=value\r\n:\"01234567\r\n"
+        "3\r\n89\"\r\n1\r\n}\r\n0\r\nTrailer: x\r\n\r\n";
+    const QByteArray cut = chunked.left(chunked.indexOf("1\r\n}"));
+    server.answers = {chunked, cut, chunked.replace("A;", "Z;")};
+    EXPECT_EQ(outcomeOf(post()), R"(200 {"a":"0123456789"})");
+    EXPECT_EQ(outcomeOf(post()), "200 failed") << "cut before its last chunk";
+    EXPECT_EQ(outcomeOf(post()), "200 failed") << "a chunk longer than its size";
+}
+
+// A school's token goes back in a header of every request, and servers commonly take 8 KiB for a request's line and
+// all its headers together.
+TEST_F(NetworkHttpTest, RequestsCarryingTheLongestTokenFitInEightKibibytesOfHeaders)
+{
+    SystemClock clock;
+    const QByteArray token(Wire::Longest::TOKEN, 't');
+    server.answers = {answer(200, R"({"resp_code":"OK","token":")" + token + "\"}"),
+                      answer(200, R"({"resp_code":"OK"})"), answer(200, R"({"resp_code":"OK"})")};
+    RESTfulService client({server.apiUrl(), "Test1Key", "android(arm)", "1.0.0", "TestWindowX64"});
+    int answered = 0;
+    for (const RestCommand command : {RestCommand::Login, RestCommand::LevelDetailGet, RestCommand::UpdateWeekTaskPost})
+        client.addQueue({command, {"amy001", "apple123"}, "[]", [&](RestStatus, const ServerAnswer &) { ++answered; }});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered == 3; }, PATIENCE_MS));
+
+    ASSERT_EQ(server.requests.size(), 3U);
+    for (const std::string &request : {server.requests[1], server.requests[2]}) {
+        EXPECT_THAT(request, HasSubstr("\r\nAuthorization: Bearer " + token.toStdString() + "\r\n"));
+        EXPECT_LE(request.find("\r\n\r\n") + 4, 8192U) << request.substr(0, 40);
+    }
+}
+
+// A download closes its transfer from inside the handler that hears of the failure, and so does the game on a stall or
+// a body too large; none of it is Qt's business to warn about.
+TEST_F(NetworkHttpTest, TransferCutAnyWayFailsAndLogsNothing)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler before =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { logged << m; });
+    const QByteArray body(300'000, 'x');
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10000\r\n" + body.left(30'000);
+    const QByteArray cuts[] = {answer(200, body).chopped(1000), answer(500, body).chopped(1000), chunked, "HTTP/1.1 2"};
+    for (const bool resets : {false, true}) {
+        for (const QByteArray &cut : cuts) {
+            SCOPED_TRACE(cut.left(12).toStdString() + (resets ? " reset" : " closed"));
+            server.hangsUp = !resets;
+            server.answers = {cut};
+            std::unique_ptr<HttpTransfer> transfer;
+            QString outcome;
+            HttpHandlers handlers;
+            handlers.piece = [&](const QByteArray &) {};
+            handlers.finished = [&](const QByteArray &) { outcome = "finished"; };
+            handlers.failed = [&] {
+                outcome = "failed";
+                transfer.reset();
+            };
+            transfer = http.send(get(server.url()), handlers);
+            if (resets) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.size() == 1; }, PATIENCE_MS));
+                QTest::qWait(20);
+                for (QTcpSocket *socket : server.findChildren<QTcpSocket *>())
+                    socket->abort();
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !outcome.isEmpty(); }, PATIENCE_MS));
+            EXPECT_EQ(outcome, "failed");
+            server.requests.clear();
+        }
+    }
+    QTest::qWait(100);
+    qInstallMessageHandler(before);
+    EXPECT_THAT(logged, IsEmpty());
 }
 
 TEST_F(NetworkHttpTest, FailsForWhatIsNotAWebServer)

@@ -20,6 +20,11 @@ constexpr qint64 LOW_SPEED_FLOOR = 64 << 10;
 /// The job gives up after this many GETs in a row that ended, whatever ended them, without getting the floor further
 /// into the file than any GET before them.
 constexpr int MAX_FRUITLESS_ATTEMPTS = 4;
+/// A job gives up once it has made this many GETs, however far each got: every GET fetches the file from its first
+/// byte, so a link that cuts each one short costs the pupil the file many times over. A 2 MB pack whose GETs each come
+/// 64 KiB further needs 32 of them and 33 MB; a 20 MB pack would need some 300 and 3 GB. Each GET that stalls takes
+/// its 5 s, so the job ends within some four minutes.
+constexpr int MAX_GETS = 40;
 constexpr int MAX_FAILED_PROBES = 3;
 constexpr double CACHE_BUSTER_LIMIT = 9'999'999;
 
@@ -53,6 +58,7 @@ void Downloader::start(DownloadJob job)
     _failedProbes = 0;
     _furthest = 0;
     _fruitless = 0;
+    _gets = 0;
     _networkWatch = QObject::connect(&Http::instance(), &Http::networkChanged, [this] {
         Debug::trace(this, "network changed");
         probe();
@@ -119,6 +125,7 @@ void Downloader::get()
     handlers.failed = [this] { startOver(); };
 
     _get = Http::instance().send(request, std::move(handlers));
+    ++_gets;
     _furthestBefore = _furthest;
     _received = 0;
     _windowStart = 0;
@@ -170,7 +177,7 @@ bool Downloader::endAttempt()
     _get.reset();
     _lowSpeedTimer.stop();
     _fruitless = _received >= _furthestBefore + LOW_SPEED_FLOOR ? 0 : _fruitless + 1;
-    return _fruitless < MAX_FRUITLESS_ATTEMPTS;
+    return _fruitless < MAX_FRUITLESS_ATTEMPTS && _gets < MAX_GETS;
 }
 
 void Downloader::complete()

@@ -9,8 +9,8 @@
 
 /// Fetches one file at a time. Each attempt asks whether the URL can be reached, then gets the whole file from its
 /// first byte; a stall, a failure or a change of network leads to another, until a few attempts in a row have ended,
-/// however, without getting further. The body goes to disk as it arrives, beside the save file, which it becomes once
-/// whole. Needs `Http`, `Random` and `Device`.
+/// however, without getting further, or the job has made as many GETs as it may. The body goes to disk as it arrives,
+/// beside the save file, which it becomes once whole. Needs `Http`, `Random` and `Device`.
 class Downloader {
 public:
     /// `callQueueFinal` follows the last function of each job, with an error text if the worker gave up.
@@ -52,6 +52,8 @@ private:
     /// The most that any GET has received, and how many GETs in a row have ended without getting further.
     qint64 _furthest = 0;
     int _fruitless = 0;
+    /// Made for the job so far.
+    int _gets = 0;
     /// What the current GET has received, the furthest that any before it had, and what it had received when its
     /// window of the low-speed check began.
     qint64 _received = 0;

@@ -92,8 +92,10 @@ void RESTfulService::loaderCompleteHandler()
         _queue.push_back(*_inFlight);
         return finish(RestStatus::NoToken, *answer);
     }
-    if (answer->code == ResultCode::Ok && signsIn(_inFlight->command))
-        _token = Wire::text(answer->fields["token"], Wire::Longest::TOKEN);
+    if (answer->code == ResultCode::Ok && signsIn(_inFlight->command)) {
+        const QString token = Wire::text(answer->fields["token"], Wire::Longest::TOKEN);
+        _token = token.toUtf8().size() <= Wire::Longest::TOKEN ? token : QString();
+    }
     finish(RestStatus::Complete, *answer);
 }
 

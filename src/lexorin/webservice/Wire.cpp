@@ -68,6 +68,14 @@ QString within(const QString &text, qsizetype longest)
     return text.size() > longest ? QString() : text;
 }
 
+QJsonValue within(const QJsonValue &value, qsizetype longest)
+{
+    if (value.isString()) return value.toString().size() <= longest ? value : QJsonValue(QJsonValue::Undefined);
+    // Qt writes only objects and arrays at the top level; the brackets of the wrapping array are not the value's.
+    const qsizetype length = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).size() - 2;
+    return length <= longest ? value : QJsonValue(QJsonValue::Undefined);
+}
+
 QString text(const QJsonValue &value, qsizetype longest)
 {
     return value.isDouble() ? Value::text(value.toDouble()) : within(value.toString(), longest);

@@ -18,17 +18,20 @@ QByteArray serialize(const QJsonValue &objectOrArray);
 /// The most UTF-16 units that the texts of a field may have, from what its form allows with room to spare. A longer
 /// text is as malformed as a value of the wrong type, so that nothing of it is kept, shown or sent back.
 namespace Longest {
-/// Sent back in a header with every request, where servers take some 8 KB for all of them.
-inline constexpr qsizetype TOKEN = 4096;
-/// A pack's version tag, whose form is a CRC-32 and which names a marker file, and the week table's `checksum`.
+/// Sent back in a header with every request, in bytes of UTF-8. Servers commonly take 8 KiB for a request's line and
+/// headers together; the game's other headers and the line of its longest request take well under the 1 KiB left.
+inline constexpr qsizetype TOKEN = 7 << 10;
+/// A pack's version tag, whose form is a CRC-32 and which names a marker file; and the week table's `checksum`, which
+/// may be any JSON value and is bound by its JSON text when it is not a text.
 inline constexpr qsizetype TAG = 128;
 inline constexpr qsizetype URL = 4096;
 /// The school's and the pupil's names.
 inline constexpr qsizetype NAME = 256;
 /// A number sent as a text: a double takes at most 24 characters in decimal.
 inline constexpr qsizetype NUMBER = 32;
-/// `user_login`: one mark for each day of the week.
-inline constexpr qsizetype DAY_MARKS = 7;
+/// `user_login`: a mark for each day of the week, read by the day's place, with room for a school that sends a few
+/// more.
+inline constexpr qsizetype DAY_MARKS = 64;
 } // namespace Longest
 
 /// The most items that a list may have, from what a real school sends with room to spare. A longer list is as
@@ -49,6 +52,9 @@ bool isAbsent(const QJsonValue &value);
 QString within(const QString &text, qsizetype longest);
 /// A text of at most `longest`, or a number in decimal; empty for anything else.
 QString text(const QJsonValue &value, qsizetype longest);
+/// `value` as it came if its form is short enough: a text of at most `longest`, or any other value whose compact JSON
+/// text is; undefined otherwise.
+QJsonValue within(const QJsonValue &value, qsizetype longest);
 /// A number, or a text of at most `Longest::NUMBER` that reads as a finite one.
 std::optional<double> number(const QJsonValue &value);
 /// `number` without its fraction, unless it is negative or too large for an `int`.

@@ -24,9 +24,9 @@ struct HttpRequest {
 /// A transfer ends with `finished` or `failed`; a silent server gives neither, so callers keep their own timers.
 struct HttpHandlers {
     std::function<void(int status)> status;
-    /// `total` is negative while the server has announced no length. Qt reports at most every 100 ms, and a burst that
-    /// comes quicker and is followed by silence not at all, so `received` may lag far behind what `piece` has handed
-    /// over.
+    /// `total` is negative while the server has announced no length. It is reported after the status, at most every
+    /// 100 ms while the body comes and at its end, so `received` may lag far behind what `piece` has handed over when
+    /// a burst is followed by silence.
     std::function<void(qint64 received, qint64 total)> progress;
     /// The whole body has arrived, whatever the status was; empty when `piece` has taken it.
     std::function<void(const QByteArray &body)> finished;

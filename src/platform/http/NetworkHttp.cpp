@@ -1,46 +1,35 @@
 #include "platform/http/NetworkHttp.h"
 
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
+#include <QElapsedTimer>
 #include <QNetworkInformation>
-#include <QNetworkReply>
 #include <QPointer>
+#include <QSslSocket>
 
 namespace {
 
-/// A request body that can be read only once. Given one that it can rewind, Qt silently posts it again when the
-/// server hangs up without an answer, and the server would count the same records several times.
-class OneShotBody final : public QIODevice {
-public:
-    explicit OneShotBody(QByteArray bytes) : _unread(std::move(bytes)) { open(ReadOnly | Unbuffered); }
-
-    bool isSequential() const override { return true; }
-    bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return _unread.size(); }
-
-private:
-    qint64 readData(char *data, qint64 room) override
-    {
-        if (_unread.isEmpty()) return -1;
-        const qint64 count = std::min<qint64>(room, _unread.size());
-        std::copy_n(_unread.constData(), count, data);
-        _unread.remove(0, count);
-        return count;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-    QByteArray _unread;
-};
-
-/// What Qt may hold of a body that is handed over in pieces; beyond it, it reads no more from the server until the
-/// game has taken some. Qt's network thread reads ahead of it on a busy machine: while a pack of no length came at
-/// full speed with every core loaded, the game grew by 15 to 77 MB at 4 MiB, and by 6 to 7 MB at 1 MiB, which still
-/// takes a pack at over 20 MB/s, far above any school's link.
-constexpr qint64 PIECE_BUFFER = 1 << 20;
+/// What a socket may hold of an answer that the game has not taken yet. Beyond it, it reads no more from the network
+/// until the game has taken some, and the server has to wait, however the answer comes: with a length, without one or
+/// in chunks. 1 MiB still takes a pack at over 20 MB/s on a busy machine, far above any school's link.
+constexpr qint64 READ_BUFFER = 1 << 20;
+/// The status line and headers of an answer, and a chunk's size line or trailer, together: no server sends more.
+constexpr qsizetype LONGEST_HEAD = 64 << 10;
+constexpr int MOST_REDIRECTS = 10;
+/// Progress is reported at most this often, besides once after the status and once at the end.
+constexpr qint64 PROGRESS_PERIOD_MS = 100;
 
 bool isRedirect(int status)
 {
-    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool isWeb(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https");
+}
+
+bool isSecure(const QUrl &url)
+{
+    return url.scheme() == u"https";
 }
 
 /// Calls a copy, because a handler may destroy the transfer that holds it.
@@ -50,125 +39,319 @@ void report(Handler handler, const Args &...args)
     if (handler) handler(args...);
 }
 
-class NetworkTransfer final : public QObject, public HttpTransfer {
+QByteArray methodOf(HttpRequest::Method method)
+{
+    switch (method) {
+    case HttpRequest::Method::Head: return "HEAD";
+    case HttpRequest::Method::Post: return "POST";
+    case HttpRequest::Method::Get: break;
+    }
+    return "GET";
+}
+
+/// The request line and headers. Every request has a connection of its own: a post is never repeated, so it must not
+/// meet a kept connection that has gone stale.
+QByteArray headOf(const HttpRequest &request)
+{
+    const QUrl &url = request.url;
+    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty()) target = "/";
+    if (url.hasQuery()) target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':')) host = '[' + host + ']';
+    const int defaultPort = isSecure(url) ? 443 : 80;
+    if (url.port(defaultPort) != defaultPort) host += ':' + QByteArray::number(url.port());
+
+    QByteArray head = methodOf(request.method) + ' ' + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    for (auto [name, value] : request.headers)
+        head += name + ": " + value.replace('\r', ' ').replace('\n', ' ') + "\r\n";
+    head += "Connection: close\r\n";
+    if (request.method == HttpRequest::Method::Post)
+        head += "Content-Length: " + QByteArray::number(request.body.size()) + "\r\n";
+    return head + "\r\n";
+}
+
+struct LaterDeleter {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+/// One request and its answer, read no faster than the game takes it.
+class SocketTransfer final : public QObject, public HttpTransfer {
 public:
-    /// A transfer that could not be started.
-    explicit NetworkTransfer(HttpHandlers handlers) : _handlers(std::move(handlers))
+    SocketTransfer(HttpRequest request, HttpHandlers handlers)
+        : _request(std::move(request)), _handlers(std::move(handlers))
     {
+        if (isWeb(_request.url)) {
+            connectToServer();
+            return;
+        }
+        // Reported from the loop, never from inside `send`.
         QMetaObject::invokeMethod(
             this, [this] { report(_handlers.failed); }, Qt::QueuedConnection);
     }
 
-    NetworkTransfer(HttpHandlers handlers, QNetworkReply *reply, bool followsRedirects)
-        : _handlers(std::move(handlers)), _reply(reply), _followsRedirects(followsRedirects)
-    {
-        // Queued, so that a handler which closes the transfer does not abort the reply from inside Qt's own code.
-        connect(reply, &QNetworkReply::metaDataChanged, this, &NetworkTransfer::onHeaders, Qt::QueuedConnection);
-        connect(reply, &QNetworkReply::downloadProgress, this, &NetworkTransfer::onProgress, Qt::QueuedConnection);
-        if (_handlers.piece) {
-            reply->setReadBufferSize(PIECE_BUFFER);
-            connect(reply, &QNetworkReply::readyRead, this, &NetworkTransfer::onPiece, Qt::QueuedConnection);
-        }
-        connect(reply, &QNetworkReply::finished, this, &NetworkTransfer::onEnd, Qt::QueuedConnection);
-    }
-
-    ~NetworkTransfer() override
-    {
-        if (!_reply) return;
-        _reply->disconnect(this);
-        _reply->abort();
-        _reply->deleteLater();
-    }
+    ~SocketTransfer() override { dropSocket(); }
 
 private:
-    /// 0 until the headers have come.
-    int status() const { return _reply ? _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0; }
+    enum class Part { Head, Length, ChunkSize, Chunk, ChunkEnd, Trailer, UntilClose, Done };
 
-    void onHeaders()
+    void connectToServer()
     {
-        if (_statusReported || status() == 0 || (_followsRedirects && isRedirect(status()))) return;
-        _statusReported = true;
-        report(_handlers.status, status());
+        dropSocket();
+        const QUrl &url = _request.url;
+        const bool secure = isSecure(url);
+        _socket.reset(secure ? new QSslSocket : new QTcpSocket);
+        _socket->setReadBufferSize(READ_BUFFER);
+        connect(_socket.get(), &QIODevice::readyRead, this, &SocketTransfer::onReadable);
+        connect(_socket.get(), &QAbstractSocket::disconnected, this, &SocketTransfer::onClosed);
+        connect(_socket.get(), &QAbstractSocket::errorOccurred, this, &SocketTransfer::onError);
+        const auto port = quint16(url.port(secure ? 443 : 80));
+        if (secure)
+            static_cast<QSslSocket &>(*_socket).connectToHostEncrypted(url.host(), port);
+        else
+            _socket->connectToHost(url.host(), port);
+        // Held by the socket until it is connected, and encrypted where it must be.
+        _socket->write(headOf(_request) +
+                       (_request.method == HttpRequest::Method::Post ? _request.body : QByteArray()));
+
+        _part = Part::Head;
+        _headBytes = 0;
+        _status = 0;
+        _length = -1;
+        _chunked = false;
+        _location.clear();
     }
 
-    void onProgress(qint64 received, qint64 total)
+    void dropSocket()
     {
-        if (_statusReported) report(_handlers.progress, received, total);
+        if (!_socket) return;
+        _socket->disconnect(this);
+        _socket->abort();
+        _socket.reset();
     }
 
-    void onPiece()
+    void onReadable()
     {
-        // Read to its size: `readAll` grows its array by doubling, and holds up to twice the piece.
-        if (_statusReported && _reply && _reply->bytesAvailable() > 0)
-            report(_handlers.piece, _reply->read(_reply->bytesAvailable()));
+        const QPointer<SocketTransfer> alive(this);
+        while (alive && _socket && readSome()) {
+        }
     }
 
-    void onEnd()
+    /// Takes what it can of the next part of the answer; false while it waits for more, and once it has ended.
+    bool readSome()
     {
-        if (!_reply) return report(_handlers.failed);
-        if (!_handlers.piece)
-            return isWhole() ? report(_handlers.finished, _reply->readAll()) : report(_handlers.failed);
-        // The last piece may still be waiting, however the transfer ended, and its handler may close the transfer.
-        const QPointer<NetworkTransfer> alive(this);
-        onPiece();
-        if (!alive) return;
-        if (isWhole()) return report(_handlers.finished, QByteArray());
+        switch (_part) {
+        case Part::Head: return readHeadLine();
+        case Part::ChunkSize: return readChunkSize();
+        case Part::ChunkEnd: return readChunkEnd();
+        case Part::Trailer: return readTrailer();
+        case Part::Length:
+        case Part::Chunk:
+        case Part::UntilClose: return readBody();
+        case Part::Done: break;
+        }
+        return false;
+    }
+
+    /// A line without its end, once it has come whole. A line that would pass the bound fails the transfer.
+    std::optional<QByteArray> readLine()
+    {
+        if (!_socket->canReadLine()) {
+            if (_socket->bytesAvailable() > LONGEST_HEAD - _headBytes) fail();
+            return std::nullopt;
+        }
+        QByteArray line = _socket->readLine(LONGEST_HEAD - _headBytes + 1);
+        _headBytes += line.size();
+        if (!line.endsWith('\n')) {
+            fail();
+            return std::nullopt;
+        }
+        line.chop(line.endsWith("\r\n") ? 2 : 1);
+        return line;
+    }
+
+    bool readHeadLine()
+    {
+        const auto line = readLine();
+        if (!line) return false;
+        if (_status == 0) {
+            bool isStatus = false;
+            _status = line->mid(9, 3).toInt(&isStatus);
+            if (!line->startsWith("HTTP/1.") || !isStatus || _status < 100) return fail();
+            return true;
+        }
+        if (!line->isEmpty()) return readHeader(*line);
+        // An interim answer, such as 100 Continue, is followed by the real one.
+        if (_status < 200) {
+            _status = 0;
+            return true;
+        }
+        return beginBody();
+    }
+
+    bool readHeader(const QByteArray &line)
+    {
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0) return fail();
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "content-length") {
+            bool isLength = false;
+            const qint64 length = value.toLongLong(&isLength);
+            if (!isLength || length < 0 || (_length >= 0 && length != _length)) return fail();
+            _length = length;
+        } else if (name == "transfer-encoding") {
+            _chunked = value.toLower().endsWith("chunked");
+        } else if (name == "location") {
+            _location = value;
+        }
+        return true;
+    }
+
+    bool beginBody()
+    {
+        if (_request.followRedirects && isRedirect(_status) && !_location.isEmpty()) return redirect();
+        const QPointer<SocketTransfer> alive(this);
+        report(_handlers.status, _status);
+        if (!alive) return false;
+        const bool bodiless = _request.method == HttpRequest::Method::Head || _status == 204 || _status == 304;
+        if (bodiless || (!_chunked && _length == 0)) return finish();
+        _part = _chunked ? Part::ChunkSize : _length > 0 ? Part::Length : Part::UntilClose;
+        _left = _length;
+        _received = 0;
+        _body.clear();
+        _sinceProgress.start();
+        report(_handlers.progress, qint64(0), _chunked ? -1 : _length);
+        return alive;
+    }
+
+    bool redirect()
+    {
+        const QUrl target = _request.url.resolved(QUrl::fromEncoded(_location));
+        // Never from https to http.
+        if (++_redirects > MOST_REDIRECTS || !isWeb(target) || (isSecure(_request.url) && !isSecure(target)))
+            return fail();
+        if (_status == 303 || (_status <= 302 && _request.method == HttpRequest::Method::Post)) {
+            _request.method = HttpRequest::Method::Get;
+            _request.body.clear();
+        }
+        _request.url = target;
+        connectToServer();
+        return false;
+    }
+
+    bool readChunkSize()
+    {
+        const auto line = readLine();
+        if (!line) return false;
+        bool isSize = false;
+        // Extensions after a ";" are not ours to read.
+        const qint64 size = line->split(';').constFirst().trimmed().toLongLong(&isSize, 16);
+        if (!isSize || size < 0) return fail();
+        _part = size == 0 ? Part::Trailer : Part::Chunk;
+        _left = size;
+        return true;
+    }
+
+    bool readChunkEnd()
+    {
+        const auto line = readLine();
+        if (!line) return false;
+        if (!line->isEmpty()) return fail();
+        _part = Part::ChunkSize;
+        _headBytes = 0;
+        return true;
+    }
+
+    bool readTrailer()
+    {
+        const auto line = readLine();
+        if (!line) return false;
+        return line->isEmpty() ? finish() : true;
+    }
+
+    bool readBody()
+    {
+        const qint64 room =
+            _part == Part::UntilClose ? _socket->bytesAvailable() : std::min(_socket->bytesAvailable(), _left);
+        if (room <= 0) return false;
+        const QByteArray piece = _socket->read(room);
+        _received += piece.size();
+        if (_part != Part::UntilClose) _left -= piece.size();
+        const QPointer<SocketTransfer> alive(this);
+        if (_handlers.piece)
+            report(_handlers.piece, piece);
+        else
+            _body += piece;
+        if (alive && _sinceProgress.elapsed() >= PROGRESS_PERIOD_MS) {
+            _sinceProgress.restart();
+            report(_handlers.progress, _received, _chunked ? -1 : _length);
+        }
+        if (!alive || _left > 0 || _part == Part::UntilClose) return alive;
+        if (_part == Part::Length) return finish();
+        _part = Part::ChunkEnd;
+        _headBytes = 0;
+        return true;
+    }
+
+    void onClosed()
+    {
+        const QPointer<SocketTransfer> alive(this);
+        // What the socket still holds comes first.
+        onReadable();
+        if (!alive || _part == Part::Done) return;
+        if (_part == Part::UntilClose) {
+            finish();
+        } else {
+            fail();
+        }
+    }
+
+    void onError(QAbstractSocket::SocketError error)
+    {
+        if (error == QAbstractSocket::RemoteHostClosedError) return onClosed();
+        const QPointer<SocketTransfer> alive(this);
+        if (_socket && _socket->isOpen()) onReadable();
+        if (alive && _part != Part::Done) fail();
+    }
+
+    bool finish()
+    {
+        _part = Part::Done;
+        dropSocket();
+        const QPointer<SocketTransfer> alive(this);
+        report(_handlers.progress, _received, _length >= 0 ? _length : _received);
+        if (alive) report(_handlers.finished, std::exchange(_body, {}));
+        return false;
+    }
+
+    bool fail()
+    {
+        _part = Part::Done;
+        dropSocket();
         report(_handlers.failed);
+        return false;
     }
 
-    /// Qt flags every status from 400 up as an error, although the body has come whole.
-    bool isWhole() const
-    {
-        const QNetworkReply::NetworkError error = _reply->error();
-        const bool brokeOff = error <= QNetworkReply::UnknownNetworkError || error == QNetworkReply::ProtocolFailure;
-        return error == QNetworkReply::NoError || (status() >= 400 && !brokeOff);
-    }
-
+    HttpRequest _request;
     HttpHandlers _handlers;
-    QPointer<QNetworkReply> _reply;
-    bool _followsRedirects = false;
-    bool _statusReported = false;
+    std::unique_ptr<QTcpSocket, LaterDeleter> _socket;
+    int _redirects = 0;
+
+    Part _part = Part::Head;
+    qsizetype _headBytes = 0;
+    int _status = 0;
+    /// As the headers give it, or -1.
+    qint64 _length = -1;
+    bool _chunked = false;
+    QByteArray _location;
+    /// Still to come of the body, or of the current chunk.
+    qint64 _left = 0;
+    qint64 _received = 0;
+    /// Kept only when the body is not handed over in pieces.
+    QByteArray _body;
+    QElapsedTimer _sinceProgress;
 };
-
-QNetworkRequest toQt(const HttpRequest &request)
-{
-    QNetworkRequest result(request.url);
-    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.followRedirects
-                                                                      ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                                      : QNetworkRequest::ManualRedirectPolicy);
-    result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    // HTTP/2 forbids a header value that ends in a blank, as the empty "Bearer " does.
-    result.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // A post is never repeated, so it must not meet a kept connection that has gone stale.
-    result.setRawHeader("Connection", "close");
-    for (auto [name, value] : request.headers)
-        result.setRawHeader(name, value.replace('\r', ' ').replace('\n', ' '));
-    return result;
-}
-
-QNetworkReply *post(QNetworkAccessManager &manager, QNetworkRequest request, const QByteArray &bytes)
-{
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    request.setHeader(QNetworkRequest::ContentLengthHeader, bytes.size());
-    auto body = std::make_unique<OneShotBody>(bytes);
-    QNetworkReply *reply = manager.post(request, body.get());
-    body.release()->setParent(reply);
-    // Qt's network thread hears of a read buffer's size only from a request that is under way, and would else read a
-    // post's answer as fast as the server sends it while the game is busy drawing. A get starts at once; so must this.
-    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
-    return reply;
-}
-
-QNetworkReply *start(QNetworkAccessManager &manager, const HttpRequest &request)
-{
-    switch (request.method) {
-    case HttpRequest::Method::Head: return manager.head(toQt(request));
-    case HttpRequest::Method::Post: return post(manager, toQt(request), request.body);
-    case HttpRequest::Method::Get: break;
-    }
-    return manager.get(toQt(request));
-}
 
 } // namespace
 
@@ -177,20 +360,15 @@ NetworkHttp::~NetworkHttp() = default;
 
 std::unique_ptr<HttpTransfer> NetworkHttp::send(const HttpRequest &request, HttpHandlers handlers)
 {
-    // Qt would as readily read a "file:" URL that a server has named.
-    if (request.url.scheme() != u"http" && request.url.scheme() != u"https")
-        return std::make_unique<NetworkTransfer>(std::move(handlers));
-    return std::make_unique<NetworkTransfer>(std::move(handlers), start(manager(), request), request.followRedirects);
+    watchNetwork();
+    return std::make_unique<SocketTransfer>(request, std::move(handlers));
 }
 
-QNetworkAccessManager &NetworkHttp::manager()
+void NetworkHttp::watchNetwork()
 {
-    if (_manager) return *_manager;
-    _manager = std::make_unique<QNetworkAccessManager>();
-    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
-        const QNetworkInformation *information = QNetworkInformation::instance();
-        connect(information, &QNetworkInformation::reachabilityChanged, this, &Http::networkChanged);
-        connect(information, &QNetworkInformation::transportMediumChanged, this, &Http::networkChanged);
-    }
-    return *_manager;
+    if (std::exchange(_watching, true)) return;
+    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) return;
+    const QNetworkInformation *information = QNetworkInformation::instance();
+    connect(information, &QNetworkInformation::reachabilityChanged, this, &Http::networkChanged);
+    connect(information, &QNetworkInformation::transportMediumChanged, this, &Http::networkChanged);
 }

@@ -205,6 +205,44 @@ TEST_F(Download, AttemptsThatEachGetFurtherAreNotHeldAgainstItWhateverEndsThem)
     }
 }
 
+TEST_F(Download, AJobWhoseGetsEachGetALittleFurtherEndsWithinFourMinutes)
+{
+    // Each GET comes `further` beyond the furthest before it, then stalls; with `everyOther`, each second GET brings
+    // nothing. Half of each planned body arrives, so those share one buffer.
+    constexpr qint64 KIB = 1 << 10;
+    constexpr int PLANNED = 45;
+    static const QByteArray bytes(2 * PLANNED * 1024 * KIB, 'x');
+    const struct {
+        qint64 size;
+        qint64 further;
+        bool everyOther;
+        const char *ending;
+        qsizetype gets;
+    } cases[] = {
+        {2'000'000, 65 * KIB, false, "a.zip saved", 31},
+        {2'000'000, 1024 * KIB, false, "a.zip saved", 2},
+        {20'000'000, 64 * KIB, false, "a.zip failed", 40},
+        {2'000'000, 64 * KIB, true, "a.zip failed", 40},
+    };
+    for (int index = 0; const auto &expected : cases) {
+        SCOPED_TRACE(index++);
+        body = QByteArray(expected.size, 'p');
+        network.setLink({.progressPeriod = 100ms});
+        qint64 further = 0;
+        for (int get = 1; get <= PLANNED; ++get) {
+            const bool brings = !expected.everyOther || get % 2 == 1;
+            further += brings ? expected.further : 0;
+            if (further >= expected.size) break;
+            const QByteArray twice = QByteArray::fromRawData(bytes.constData(), brings ? 2 * further : 0);
+            network.fail(GET, {.delivery = Fault::Delivery::StalledBody, .reply = Reply{.body = twice}});
+        }
+        EXPECT_EQ(fetch(), expected.ending);
+        EXPECT_EQ(network.requests(GET).size(), expected.gets);
+        EXPECT_LT(took, 4min);
+        EXPECT_EQ(saved().size(), expected.ending == std::string("a.zip saved") ? 1 : 0);
+    }
+}
+
 TEST_F(Download, AnAttemptThatGotFurtherStartsTheRowOfFruitlessOnesAgainHoweverItEnded)
 {
     const Fault shortStall{.delivery = Fault::Delivery::StalledBody, .reply = Reply{.body = "ab"}};

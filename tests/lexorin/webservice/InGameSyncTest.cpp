@@ -1,5 +1,6 @@
 #include "Json.h"
 #include "SyncTest.h"
+#include "lexorin/webservice/Wire.h"
 
 using namespace testing;
 using namespace Shown;
@@ -39,6 +40,28 @@ TEST_F(InGameSyncTest, LevelIsUploadedThenCountedForTheWeek)
     EXPECT_EQ(store->waitUpload()[amy.account], onlyUsageTime);
     EXPECT_EQ(weekTable(amy).user_score, 1500);
     EXPECT_FALSE(weekTable(amy).weeklyNeedShow);
+}
+
+// A token goes back in a header of every request, which servers bound: one as long as a header takes is carried, and
+// one longer is taken as none, so that the pupil is asked to log in again when the new one is as long.
+TEST_F(InGameSyncTest, TokenIsCarriedUpToTheLengthThatAHeaderTakes)
+{
+    for (const qsizetype length : {Wire::Longest::TOKEN, Wire::Longest::TOKEN + 1}) {
+        SCOPED_TRACE(length);
+        school.setTokenLength(length);
+        school.expireTokens();
+        network.clearLog();
+        play(amy, 1);
+        syncAfterLevel();
+        const bool carried = length <= Wire::Longest::TOKEN;
+        EXPECT_EQ(popUps(), carried ? "weekly" : LOG_IN_AGAIN);
+        const QByteArrayList bearers = network.requests("LevelOverview-POST").value(1).headerValues("Authorization");
+        EXPECT_THAT(bearers, ElementsAre(SizeIs(carried ? 7 + length : 7)));
+        EXPECT_EQ(school.history(amy.account).size(), 1);
+        forcedLogouts = 0;
+        closePopUps();
+        EXPECT_EQ(forcedLogouts, carried ? 0 : 1);
+    }
 }
 
 TEST_F(InGameSyncTest, BrokenUploadResumesWithWhatWasNotAccepted)

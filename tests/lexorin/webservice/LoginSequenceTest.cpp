@@ -291,6 +291,20 @@ TEST_F(LoginSequenceTest, TextLongerThanItsFieldAllowsIsTakenAsAMalformedValue)
     EXPECT_EQ(std::get<2>(longest), NOTHING);
 }
 
+TEST_F(LoginSequenceTest, TokenLongerThanAHeaderTakesEndsTheLogInInTheNetworkNotice)
+{
+    school.setTokenLength(6000);
+    ASSERT_TRUE(logIn(amy));
+    EXPECT_THAT(network.requests("LevelOverview-GET").value(0).headerValues("Authorization"),
+                ElementsAre(SizeIs(7 + 6000)));
+
+    school.setTokenLength(Wire::Longest::TOKEN + 1);
+    network.clearLog();
+    EXPECT_FALSE(logIn(amy));
+    EXPECT_EQ(popUps(), NET_FAILURE);
+    EXPECT_THAT(network.commands(), ElementsAre("Login", "LevelOverview-GET", "Auth", "LevelOverview-GET"));
+}
+
 TEST_F(LoginSequenceTest, AsksAboutTheMediaThenInstallsThemBeforeTheTables)
 {
     const SchoolBook thirdBook = TestBook({.id = 3});

@@ -37,27 +37,44 @@ TEST(WeekRules, TaskIsMetOnlyByAKnownProgressThatReachesAKnownTarget)
         EXPECT_EQ(taskStatus(fetched(data)), status) << data;
 }
 
-TEST(WeekRules, ChecksumGoesBackInTheTypeItCameIn)
+TEST(WeekRules, ChecksumGoesBackAsItCameUnlessItIsTooLongForATag)
 {
+    // An array of 42 numbers of two digits, and its commas and brackets, has a JSON text of 128 characters.
+    const QString longestArray = '[' + QStringList(42, "10").join(',') + ']';
     const std::pair<QString, QString> cases[] = {
         {"{'checksum':4023233417}", "4023233417"},
         {"{'checksum':'0123'}", "'0123'"},
         {"{}", "'0'"},
+        {"{'checksum':null}", "'0'"},
         {"{'checksum':'" + QString(128, 'c') + "'}", "'" + QString(128, 'c') + "'"},
         {"{'checksum':'" + QString(129, 'c') + "'}", "'0'"},
-        {"{'checksum':['0123']}", "'0'"}};
+        {"{'checksum':true}", "true"},
+        {"{'checksum':false}", "false"},
+        {"{'checksum':['0123',5]}", "['0123',5]"},
+        {"{'checksum':{'week':'0123','v':[1]}}", "{'week':'0123','v':[1]}"},
+        {"{'checksum':" + longestArray + '}', longestArray},
+        {"{'checksum':" + longestArray.chopped(1) + ",1]}", "'0'"}};
     for (const auto &[data, checksum] : cases)
         EXPECT_EQ(QJsonValue(fetchPayload(fetched(data))), json("{'year':2025,'week':11,'checksum':" + checksum + '}'));
 }
 
 TEST(WeekRules, CheckInIsDueOnlyForAZeroAtToday)
 {
-    for (const QString marks : {"'0000001'", "'000'", "null", "['0']", "'00000000'"})
+    for (const QString &marks : QStringList{"'0000001'", "'000'", "null", "['0']", "'" + QString(65, '0') + "'"})
         EXPECT_FALSE(isCheckInDue(fetched("{'user_login':" + marks + '}'))) << marks;
 
-    const WeekTable table = fetched("{'user_login':'1010000'}");
-    EXPECT_TRUE(isCheckInDue(table));
-    EXPECT_EQ(QJsonValue(checkInPayload(table)), json("{'status':['1','0','1','0','0','0','1']}"));
+    // Every mark goes back as it came, today's set, however many the school sent within the field's size.
+    const std::pair<QString, QString> cases[] = {
+        {"'1010000'", "['1','0','1','0','0','0','1']"},
+        {"'00000000'", "['0','0','0','0','0','0','1','0']"},
+        {"'0000000x'", "['0','0','0','0','0','0','1','x']"},
+        {"'" + QString(64, '0') + "'", "['0','0','0','0','0','0','1'" + QString(",'0'").repeated(57) + "]"},
+    };
+    for (const auto &[marks, status] : cases) {
+        const WeekTable table = fetched("{'user_login':" + marks + '}');
+        EXPECT_TRUE(isCheckInDue(table)) << marks;
+        EXPECT_EQ(QJsonValue(checkInPayload(table)), json("{'status':" + status + '}')) << marks;
+    }
 }
 
 TEST(WeekRules, DailyPopUpIsDueOnlyWhenTheCheckInRaisesTheCoins)

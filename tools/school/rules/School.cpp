@@ -107,7 +107,8 @@ QJsonObject School::authenticate(const Form &form, const QDateTime &now)
     if (pupil == _pupils.cend() || pupil->password != form["pwd"]) return code("FAILED");
     if (pupil->disabled) return code("DISABLE");
 
-    const QString token = QUuid::createUuid().toString(QUuid::Id128);
+    const QString unique = QUuid::createUuid().toString(QUuid::Id128);
+    const QString token = unique.repeated(_tokenLength / unique.size() + 1).left(std::max(_tokenLength, unique.size()));
     _tokens[token.toLatin1()] = {pupil->account, now.addDuration(TOKEN_LIFE)};
     return {{"resp_code", "OK"}, {"token", token}};
 }

@@ -59,6 +59,8 @@ public:
     void addBook(const SchoolBook &book) { _books[book.id] = book; }
     void setDisabled(const QString &account, bool disabled = true) { _pupils[account].disabled = disabled; }
     void setWeeklyTerms(const WeeklyTerms &terms) { _terms = terms; }
+    /// Tokens of that many characters, or of 32 when it is fewer: the protocol gives a token no size.
+    void setTokenLength(qsizetype length) { _tokenLength = length; }
     void expireTokens();
 
     const WeeklyTerms &weeklyTerms() const { return _terms; }
@@ -90,6 +92,7 @@ private:
     QString _name;
     QString _signingKey;
     WeeklyTerms _terms;
+    qsizetype _tokenLength = 0;
     QMap<QString, Pupil> _pupils;
     QMap<int, SchoolBook> _books;
     QMap<QString, PupilRecord> _records;

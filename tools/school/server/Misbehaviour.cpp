@@ -46,10 +46,12 @@ Misbehaviour::Padding Misbehaviour::Padding::parse(const QString &text)
     const qsizetype equals = text.indexOf('=');
     Padding padding{equals < 0 ? QString() : text.left(equals), std::nullopt};
     const QString count = text.mid(equals + 1);
-    if (count == "endless") return padding;
+    padding.chunked = count == "chunked";
+    if (count == "endless" || padding.chunked) return padding;
     bool isCount = false;
     padding.blanks = count.toLongLong(&isCount);
-    if (!isCount || *padding.blanks < 0) throw SetupError(text + " is not [COMMAND=]COUNT or [COMMAND=]endless");
+    if (!isCount || *padding.blanks < 0)
+        throw SetupError(text + " is not [COMMAND=]COUNT, [COMMAND=]endless or [COMMAND=]chunked");
     return padding;
 }
 
@@ -137,14 +139,15 @@ Misbehaviour::Pace Misbehaviour::Pace::parse(const QString &text)
 namespace Misbehave {
 
 void sendPadded(QHttpServerResponder &responder, int status, const QByteArray &contentType, const QByteArray &body,
-                std::optional<qint64> blanks)
+                const Misbehaviour::Padding &padding)
 {
     responder.writeStatusLine(QHttpServerResponder::StatusCode(status));
     responder.writeHeader("Content-Type", contentType);
     // Without a length, the body runs until the connection closes, which the server never does.
-    if (blanks) responder.writeHeader("Content-Length", QByteArray::number(body.size() + *blanks));
-    responder.writeBody(body);
-    pour(responder.socket(), ' ', blanks);
+    if (padding.blanks) responder.writeHeader("Content-Length", QByteArray::number(body.size() + *padding.blanks));
+    if (padding.chunked) responder.writeHeader("Transfer-Encoding", "chunked");
+    responder.writeBody(padding.chunked ? "7fffffffffffffff\r\n" + body : body);
+    pour(responder.socket(), ' ', padding.blanks);
 }
 
 void sendAtPace(QHttpServerResponder &responder, const QByteArray &contentType, const QByteArray &body,

@@ -18,8 +18,10 @@ struct Misbehaviour {
         QString command;
         /// How many blanks, counted in the Content-Length; none for blanks without end, and no length.
         std::optional<qint64> blanks;
+        /// Without end, in one chunk that claims the largest size that its 16 hexadecimal digits can give.
+        bool chunked = false;
 
-        /// Reads "[COMMAND=]COUNT" or "[COMMAND=]endless". Throws `SetupError`.
+        /// Reads "[COMMAND=]COUNT", "[COMMAND=]endless" or "[COMMAND=]chunked". Throws `SetupError`.
         static Padding parse(const QString &text);
         bool matches(const QHttpServerRequest &request) const;
     };
@@ -75,7 +77,7 @@ namespace Misbehave {
 
 /// Sends `body` and then the blanks. Returns at once; the socket takes the rest as the other end reads it.
 void sendPadded(QHttpServerResponder &responder, int status, const QByteArray &contentType, const QByteArray &body,
-                std::optional<qint64> blanks);
+                const Misbehaviour::Padding &padding);
 /// Sends a 200 with `body` at the pace. Returns at once.
 void sendAtPace(QHttpServerResponder &responder, const QByteArray &contentType, const QByteArray &body,
                 Misbehaviour::Pace pace);

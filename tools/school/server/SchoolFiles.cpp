@@ -54,6 +54,7 @@ School SchoolFiles::load(const QString &settingsFile, const QString &booksFolder
     if (signingKey.isEmpty()) throw SetupError("no signingKey in " + settingsFile);
 
     School school(settings.value("schoolName").toString(), signingKey);
+    school.setTokenLength(settings.value("tokenLength").toLongLong());
     for (const QString &account : settings.childGroups())
         school.addPupil(readPupil(settings, account));
     for (const SchoolBook &book : readBooks(booksFolder))

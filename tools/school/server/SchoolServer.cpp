@@ -68,7 +68,7 @@ bool SchoolServer::misbehave(const QHttpServerRequest &request, const School::Re
     const bool isAnswer = response.contentType.startsWith("application/json");
     const auto &padding = _misbehaviour.paddedAnswers;
     if (isAnswer && padding && padding->matches(request)) {
-        Misbehave::sendPadded(responder, response.status, response.contentType, response.body, padding->blanks);
+        Misbehave::sendPadded(responder, response.status, response.contentType, response.body, *padding);
         return true;
     }
     const bool isPack = response.status == 200 && response.contentType == "application/zip";

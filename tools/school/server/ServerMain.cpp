@@ -27,8 +27,8 @@ int main(int argc, char **argv)
         "padded-answers",
         "For trying a game's limits: the answers to COMMAND (a resource such as Login, or a type such as "
         "getWeekTable; every command of the API without it) carry COUNT blanks after their JSON, counted in their "
-        "length, or blanks for ever and no length.",
-        "[COMMAND=]COUNT|endless");
+        "length, or blanks for ever and no length, or blanks for ever in one chunk that claims 2^63 - 1 bytes.",
+        "[COMMAND=]COUNT|endless|chunked");
     const QCommandLineOption pace("pack-pace",
                                   "For trying a game's limits: every pack's body comes at this pace, under its "
                                   "honest length, such as 1/3000 for a byte every three seconds.",
