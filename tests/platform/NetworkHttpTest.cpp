@@ -5,10 +5,15 @@
 #include "support/Printers.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -368,3 +373,77 @@ TEST_F(NetworkHttpTest, SilentServerIsAskedThreeTimesThenTheClientTimesOut)
 }
 
 } // namespace
+
+namespace {
+
+/// Answers every request over TLS, with a certificate of its own making for a name, and records what it was asked.
+class TlsServer : public QTcpServer {
+public:
+    explicit TlsServer(const QString &name)
+    {
+        const QString key = folder.filePath("key.pem"), certificate = folder.filePath("certificate.pem");
+        QProcess openssl;
+        openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-keyout", key, "-out",
+                                  certificate, "-subj", "/CN=" + name, "-addext",
+                                  "subjectAltName=DNS:" + name + (name == "localhost" ? ",IP:127.0.0.1" : "")});
+        if (!openssl.waitForFinished() || openssl.exitCode() != 0)
+            throw std::runtime_error("openssl made no certificate: " + openssl.readAllStandardError().toStdString());
+        _certificate = QSslCertificate::fromPath(certificate).value(0);
+        QFile keyFile(key);
+        keyFile.open(QIODevice::ReadOnly);
+        _key = QSslKey(&keyFile, QSsl::Rsa);
+        listen(QHostAddress::LocalHost);
+    }
+
+    QUrl url() const { return QString("https://127.0.0.1:%1/pack.zip").arg(serverPort()); }
+    const QSslCertificate &certificate() const { return _certificate; }
+
+    std::vector<std::string> requests;
+
+private:
+    void incomingConnection(qintptr handle) override
+    {
+        auto *socket = new QSslSocket(this);
+        socket->setSocketDescriptor(handle);
+        socket->setLocalCertificate(_certificate);
+        socket->setPrivateKey(_key);
+        connect(socket, &QSslSocket::readyRead, this, [this, socket] {
+            const QByteArray bytes = socket->readAll();
+            requests.push_back(bytes.toStdString());
+            socket->write(answer(200, "secret"));
+            socket->disconnectFromHost();
+        });
+        socket->startServerEncryption();
+    }
+
+    QTemporaryDir folder;
+    QSslCertificate _certificate;
+    QSslKey _key;
+};
+
+} // namespace
+
+// A school over TLS is heard only where its certificate is one that the device trusts, for the school's own name; no
+// request goes to one that is not.
+TEST_F(NetworkHttpTest, SecureSchoolIsHeardOnlyWithACertificateForItsName)
+{
+    const QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    const auto trusting = [&](const QSslCertificate &certificate) {
+        QSslConfiguration configuration = trusted;
+        configuration.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    };
+    TlsServer school("localhost"), impostor("elsewhere.example");
+
+    EXPECT_EQ(outcomeOf(get(school.url())), "failed") << "a certificate that no one vouches for";
+    EXPECT_TRUE(school.requests.empty());
+
+    trusting(impostor.certificate());
+    EXPECT_EQ(outcomeOf(get(impostor.url())), "failed") << "a certificate for another name";
+    EXPECT_TRUE(impostor.requests.empty());
+
+    trusting(school.certificate());
+    EXPECT_EQ(outcomeOf(get(school.url())), "200 secret");
+    EXPECT_THAT(school.requests, ElementsAre(StartsWith("GET /pack.zip HTTP/1.1\r\n")));
+    QSslConfiguration::setDefaultConfiguration(trusted);
+}
