@@ -60,7 +60,8 @@ struct Memory {
     double sheets = 0;
 };
 
-/// Gives the memory held at the last question.
+/// Gives the memory held at the last question, but for the live heap, which is counted once the level grid is back:
+/// what a question shows differs from quiz to quiz, and would weigh on the fit.
 Memory playQuiz(Playthrough &game, int level)
 {
     game.tapLevel(level);
@@ -68,10 +69,12 @@ Memory playQuiz(Playthrough &game, int level)
     Memory held;
     for (int asked = 0; game.waitForQuestion(); ++asked) {
         game.settle();
-        held = {residentMiB(), liveHeapKiB(), double(AssetManager::heldBytes()) / (1 << 20)};
+        held = {.resident = residentMiB(), .sheets = double(AssetManager::heldBytes()) / (1 << 20)};
         game.tap(asked % 4 == 3 ? "option:1" : "option:0");
     }
     game.closeResult();
+    game.settle();
+    held.liveHeap = liveHeapKiB();
     return held;
 }
 
@@ -95,6 +98,6 @@ void measureLongPlay(const Settings &settings, Samples &samples)
         samples.add("sheets_mib", held.sheets);
     }
     samples.add("rss_growth_mib", resident.last() - resident[SETTLED_AFTER - 1]);
-    // Fitted over all the settled quizzes, so that what one quiz happens to hold at its last question weighs little.
+    // Fitted over all the settled quizzes, so that what one quiz happens to leave behind weighs little.
     samples.add("live_heap_growth_kib_per_quiz", fittedSlope(liveHeap.mid(SETTLED_AFTER - 1)));
 }
