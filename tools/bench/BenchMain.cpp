@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::array FIGURES{"start_ratio", "start_books_ratio", "update_ratio",   "import_ms",
                              "login_ratio", "screen_ms",         "quiz_load_ms",   "frame_p99_ms",
-                             "idle_frames", "rss_mib",           "rss_growth_mib", "sheets_mib"};
+                             "idle_frames", "rss_mib",           "rss_growth_mib", "live_heap_growth_kib_per_quiz",
+                             "sheets_mib"};
 constexpr int PLAY_RUNS = 3;
 
 const std::map<QString, void (*)(const Settings &, Samples &)> PARTS{

@@ -12,5 +12,5 @@ void measureLaunches(const QString &emptyConfig, const QString &fullConfig, Samp
 void measureStore(const Settings &settings, Samples &samples);
 /// login_ratio, screen_ms, quiz_load_ms and frame_p99_ms.
 void measurePlay(const Settings &settings, Samples &samples);
-/// idle_frames, rss_mib and rss_growth_mib.
+/// idle_frames, rss_mib, rss_growth_mib, live_heap_growth_kib_per_quiz and sheets_mib.
 void measureLongPlay(const Settings &settings, Samples &samples);
