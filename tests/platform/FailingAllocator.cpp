@@ -1,13 +1,6 @@
 #include "platform/FailingAllocator.h"
 
-// glibc's own allocator, under the names it also gives it.
-extern "C" {
-void *__libc_malloc(size_t size);
-void *__libc_calloc(size_t count, size_t size);
-void *__libc_realloc(void *block, size_t size);
-void *__libc_memalign(size_t alignment, size_t size);
-void __libc_free(void *block);
-}
+#include "platform/memory/GlibcAllocator.h"
 
 namespace {
 

@@ -6,18 +6,10 @@
 #include <atomic>
 #include <cerrno>
 
+#include "platform/memory/GlibcAllocator.h"
+
 #include <malloc.h>
 #include <unistd.h>
-
-// The allocator's own entry points. A function of these names defined in the program is the one that every library
-// calls, glibc included, so the ones below see every block taken and given back, and pass it on to these.
-extern "C" {
-void *__libc_malloc(size_t size);
-void *__libc_calloc(size_t count, size_t size);
-void *__libc_realloc(void *block, size_t size);
-void *__libc_memalign(size_t alignment, size_t size);
-void __libc_free(void *block);
-}
 
 namespace {
 
