@@ -3,10 +3,10 @@
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #define LEXORIN_COUNTS_HEAP
 
+#include "platform/memory/GlibcAllocator.h"
+
 #include <atomic>
 #include <cerrno>
-
-#include "platform/memory/GlibcAllocator.h"
 
 #include <malloc.h>
 #include <unistd.h>
