@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -57,8 +58,9 @@ bool isHeldElsewhere(QLockFile &lock)
     return !lock.tryLock(1s) && lock.error() == QLockFile::LockFailedError;
 }
 
-/// How long a closed game waits, once its records are put away, for the work left on its workers.
-constexpr Millis PATIENCE_AT_THE_END = 500ms;
+/// How long a closed game waits, once its records are put away, for the work left on its workers, and then for the
+/// rest of its ending: within a second of its window closing, it has gone.
+constexpr Millis PATIENCE_AT_THE_END = 400ms;
 
 int fail(const char *reason)
 {
@@ -95,10 +97,16 @@ try {
     storageLock.unlock();
     // A worker stuck where nothing can stop it, as in a read from a card that hangs, does not keep the game alive; what
     // it would do now touches no record.
-    if (!clock.finishWork(PATIENCE_AT_THE_END)) {
+    const auto endNow = [code] {
         std::fflush(nullptr);
         std::_Exit(code);
-    }
+    };
+    if (!clock.finishWork(PATIENCE_AT_THE_END)) endNow();
+    // Nor does one of Qt's own threads, which its ending waits for, as on the name of a school whose link went away.
+    std::thread([endNow] {
+        std::this_thread::sleep_for(PATIENCE_AT_THE_END);
+        endNow();
+    }).detach();
     return code;
 } catch (const SettingsError &error) {
     return fail(error.what());
