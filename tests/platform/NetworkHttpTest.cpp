@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSemaphore>
-#include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -18,6 +17,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <sys/socket.h>
 
 using namespace testing;
 
@@ -108,6 +109,25 @@ QByteArray answer(int status, const QByteArray &body, const QByteArray &headers 
            "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
+/// The most that an answer's status line and headers may hold together.
+constexpr qsizetype LONGEST_HEAD = 64 << 10;
+
+/// A head of exactly `size` bytes that announces a body of 2.
+QByteArray headOf(qsizetype size)
+{
+    const QByteArray start = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nX-Padding: ";
+    return start + QByteArray(size - start.size() - 4, 'p') + "\r\n\r\n";
+}
+
+std::vector<std::string> headerNamesOf(const std::string &request)
+{
+    std::vector<std::string> names;
+    const QByteArrayList lines = QByteArray::fromStdString(request.substr(0, request.find("\r\n\r\n"))).split('\n');
+    for (const QByteArray &line : lines.mid(1))
+        names.push_back(line.left(line.indexOf(':')).toStdString());
+    return names;
+}
+
 class NetworkHttpTest : public Test {
 protected:
     HttpRequest post(const QByteArray &body = "a=1") const
@@ -153,6 +173,10 @@ TEST_F(NetworkHttpTest, PostCarriesHeadersAndBodyUnchanged)
                 ElementsAre(AllOf(StartsWith("POST /api/Task HTTP/1.1\r\n"), HasSubstr("\r\ncharset: utf-8\r\n"),
                                   HasSubstr("\r\nAuthorization: Bearer \r\n"), Not(HasSubstr("\nEvil")),
                                   EndsWith("\r\n\r\n" + body.toStdString()))));
+    // Nothing that would change what the server sends back, such as an encoding or a wait for leave to post.
+    EXPECT_THAT(headerNamesOf(server.requests.at(0)),
+                UnorderedElementsAre("Host", "Accept", "charset", "Authorization", "X-Token", "Content-Type",
+                                     "Content-Length", "Connection"));
 }
 
 TEST_F(NetworkHttpTest, BodyCountsWhateverTheStatusUnlessItIsCut)
@@ -168,6 +192,9 @@ TEST_F(NetworkHttpTest, BodyCountsWhateverTheStatusUnlessItIsCut)
         {"HTTP/1.0 200 OK\r\n\r\nuntil the end", "200 until the end"},
         {answer(200, "cut short").chopped(3), "200 failed"},
         {answer(500, "cut short").chopped(3), "500 failed"},
+        {"HTTP/1.1 100 Continue\r\nContent-Length: 99\r\n\r\n" + answer(200, "ok"), "200 ok"},
+        {"HTTP/1.1 200 OK\r\nX-Folded: a\r\n b\r\n" + answer(200, "ok").mid(17), "200 ok"},
+        {headOf(LONGEST_HEAD) + "ok", "200 ok"},
     };
     for (const auto &[bytes, outcome] : cases) {
         server.answers = {bytes};
@@ -288,9 +315,13 @@ TEST_F(NetworkHttpTest, TransferCutAnyWayFailsAndLogsNothing)
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { logged << m; });
     const QByteArray body(300'000, 'x');
     const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10000\r\n" + body.left(30'000);
-    const QByteArray cuts[] = {answer(200, body).chopped(1000), answer(500, body).chopped(1000), chunked, "HTTP/1.1 2"};
+    const QByteArray cuts[] = {answer(200, body).chopped(1000), answer(500, body).chopped(1000), chunked, "HTTP/1.1 2",
+                               headOf(LONGEST_HEAD + 2) + "ok"};
+    // Without a length, the body ends where the server closes; a reset is no end.
+    const QByteArray unbounded = "HTTP/1.1 200 OK\r\n\r\n" + body;
     for (const bool resets : {false, true}) {
-        for (const QByteArray &cut : cuts) {
+        for (const QByteArray &cut : resets ? QByteArrayList(std::begin(cuts), std::end(cuts)) << unbounded
+                                            : QByteArrayList(std::begin(cuts), std::end(cuts))) {
             SCOPED_TRACE(cut.left(12).toStdString() + (resets ? " reset" : " closed"));
             server.hangsUp = !resets;
             server.answers = {cut};
@@ -307,8 +338,12 @@ TEST_F(NetworkHttpTest, TransferCutAnyWayFailsAndLogsNothing)
             if (resets) {
                 ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests.size() == 1; }, PATIENCE_MS));
                 QTest::qWait(20);
-                for (QTcpSocket *socket : server.findChildren<QTcpSocket *>())
+                // Dropped at once, so that the client meets a reset, not an end.
+                for (QTcpSocket *socket : server.findChildren<QTcpSocket *>()) {
+                    const linger now{1, 0};
+                    setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
                     socket->abort();
+                }
             }
             EXPECT_TRUE(QTest::qWaitFor([&] { return !outcome.isEmpty(); }, PATIENCE_MS));
             EXPECT_EQ(outcome, "failed");
@@ -318,6 +353,69 @@ TEST_F(NetworkHttpTest, TransferCutAnyWayFailsAndLogsNothing)
     QTest::qWait(100);
     qInstallMessageHandler(before);
     EXPECT_THAT(logged, IsEmpty());
+}
+
+/// Sets the proxy variables of the environment for as long as it lives, and clears the others.
+class ProxyEnvironment {
+public:
+    explicit ProxyEnvironment(const std::map<QByteArray, QByteArray> &values)
+    {
+        for (const char *name : NAMES) {
+            _before.emplace_back(name, qgetenv(name));
+            const auto found = values.find(name);
+            if (found != values.end())
+                qputenv(name, found->second);
+            else
+                qunsetenv(name);
+        }
+    }
+    ~ProxyEnvironment()
+    {
+        for (const auto &[name, value] : _before)
+            value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ProxyEnvironment(const ProxyEnvironment &) = delete;
+    ProxyEnvironment &operator=(const ProxyEnvironment &) = delete;
+
+private:
+    static constexpr const char *NAMES[] = {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                                            "ALL_PROXY",  "no_proxy",    "NO_PROXY"};
+    std::vector<std::pair<const char *, QByteArray>> _before;
+};
+
+TEST_F(NetworkHttpTest, GoesThroughTheProxyThatTheEnvironmentNames)
+{
+    RawServer proxy;
+    const QByteArray proxyUrl = "http://pupil:s%40cret@127.0.0.1:" + QByteArray::number(proxy.serverPort());
+    const QUrl school("http://school.invalid:8086/api/Task");
+    const std::string asked = "Proxy-Authorization: Basic " + QByteArray("pupil:s@cret").toBase64().toStdString();
+
+    for (const char *variable : {"http_proxy", "all_proxy"}) {
+        const ProxyEnvironment environment({{variable, proxyUrl}});
+        proxy.answers = {answer(200, "fine")};
+        EXPECT_EQ(outcomeOf({HttpRequest::Method::Post, school, {{"charset", "utf-8"}}, "a=1", false}), "200 fine");
+        ASSERT_EQ(proxy.requests.size(), 1U) << variable;
+        EXPECT_THAT(proxy.requests[0], AllOf(StartsWith("POST http://school.invalid:8086/api/Task HTTP/1.1\r\n"),
+                                             HasSubstr("\r\n" + asked + "\r\n"), EndsWith("\r\n\r\na=1")));
+        EXPECT_THAT(headerNamesOf(proxy.requests[0]), UnorderedElementsAre("Host", "Proxy-Authorization", "Accept",
+                                                                           "charset", "Content-Length", "Connection"));
+        proxy.requests.clear();
+    }
+    {
+        const ProxyEnvironment environment({{"https_proxy", proxyUrl}});
+        proxy.answers = {"HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n"};
+        EXPECT_EQ(outcomeOf(get(QUrl("https://school.invalid/pack.zip"))), "failed");
+        EXPECT_THAT(proxy.requests,
+                    ElementsAre(AllOf(StartsWith("CONNECT school.invalid:443 HTTP/1.1\r\n"), HasSubstr(asked))));
+        proxy.requests.clear();
+    }
+    {
+        const ProxyEnvironment environment({{"http_proxy", proxyUrl}, {"no_proxy", "example.com,127.0.0.1"}});
+        server.answers = {answer(200, "direct")};
+        EXPECT_EQ(outcomeOf(get(server.url())), "200 direct");
+        EXPECT_THAT(server.requests, ElementsAre(StartsWith("GET /api/Task HTTP/1.1\r\n")));
+        EXPECT_THAT(proxy.requests, IsEmpty());
+    }
 }
 
 TEST_F(NetworkHttpTest, FailsForWhatIsNotAWebServer)
@@ -427,23 +525,16 @@ private:
 // request goes to one that is not.
 TEST_F(NetworkHttpTest, SecureSchoolIsHeardOnlyWithACertificateForItsName)
 {
-    const QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
-    const auto trusting = [&](const QSslCertificate &certificate) {
-        QSslConfiguration configuration = trusted;
-        configuration.addCaCertificate(certificate);
-        QSslConfiguration::setDefaultConfiguration(configuration);
-    };
     TlsServer school("localhost"), impostor("elsewhere.example");
 
     EXPECT_EQ(outcomeOf(get(school.url())), "failed") << "a certificate that no one vouches for";
     EXPECT_TRUE(school.requests.empty());
 
-    trusting(impostor.certificate());
+    http.trustAlso(impostor.certificate().toPem());
     EXPECT_EQ(outcomeOf(get(impostor.url())), "failed") << "a certificate for another name";
     EXPECT_TRUE(impostor.requests.empty());
 
-    trusting(school.certificate());
+    http.trustAlso(school.certificate().toPem());
     EXPECT_EQ(outcomeOf(get(school.url())), "200 secret");
     EXPECT_THAT(school.requests, ElementsAre(StartsWith("GET /pack.zip HTTP/1.1\r\n")));
-    QSslConfiguration::setDefaultConfiguration(trusted);
 }

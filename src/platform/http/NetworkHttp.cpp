@@ -1,35 +1,30 @@
 #include "platform/http/NetworkHttp.h"
 
+#include "platform/http/CurlLoop.h"
+
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkInformation>
 #include <QPointer>
-#include <QSslSocket>
 
 namespace {
 
-/// What a socket may hold of an answer that the game has not taken yet. Beyond it, it reads no more from the network
-/// until the game has taken some, and the server has to wait, however the answer comes: with a length, without one or
-/// in chunks. 1 MiB still takes a pack at over 20 MB/s on a busy machine, far above any school's link.
-constexpr qint64 READ_BUFFER = 1 << 20;
-/// The status line and headers of an answer, and a chunk's size line or trailer, together: no server sends more.
-constexpr qsizetype LONGEST_HEAD = 64 << 10;
-constexpr int MOST_REDIRECTS = 10;
+/// What one transfer may read in one turn of the loop before it waits for the next: the game takes each piece as it
+/// comes, so this bounds how long a flood holds the loop rather than what piles up. 1 MiB a turn still takes a pack at
+/// tens of MB/s on a busy machine, far above any school's link.
+constexpr qint64 READ_PER_TURN = 1 << 20;
+/// The most that curl reads at once, and so the largest piece. Smaller pieces cost more calls for the same bytes.
+constexpr long LARGEST_PIECE = 256 << 10;
+/// The status lines and headers of an answer, its interim answers' and its trailer, each together: no server sends
+/// more.
+constexpr qint64 LONGEST_HEAD = 64 << 10;
+constexpr long MOST_REDIRECTS = 10;
 /// Progress is reported at most this often, besides once after the status and once at the end.
 constexpr qint64 PROGRESS_PERIOD_MS = 100;
 
-bool isRedirect(int status)
+bool isRedirect(long status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
-bool isWeb(const QUrl &url)
-{
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https");
-}
-
-bool isSecure(const QUrl &url)
-{
-    return url.scheme() == u"https";
 }
 
 /// Calls a copy, because a handler may destroy the transfer that holds it.
@@ -39,318 +34,171 @@ void report(Handler handler, const Args &...args)
     if (handler) handler(args...);
 }
 
-QByteArray methodOf(HttpRequest::Method method)
+/// The request's own headers as curl takes them, and none of curl's that the game does not send: every request has a
+/// connection of its own, so that a post is never repeated on a kept connection that has gone stale.
+curl_slist *headersOf(const HttpRequest &request)
 {
-    switch (method) {
-    case HttpRequest::Method::Head: return "HEAD";
-    case HttpRequest::Method::Post: return "POST";
-    case HttpRequest::Method::Get: break;
+    curl_slist *list = nullptr;
+    bool typed = false;
+    for (auto [name, value] : request.headers) {
+        typed = typed || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        value.replace('\r', ' ').replace('\n', ' ');
+        // curl drops a header that has nothing after its colon, and sends one written with a semicolon empty.
+        list = curl_slist_append(list, (name + (value.isEmpty() ? ";" : ": " + value)).constData());
     }
-    return "GET";
+    QByteArrayList removed{"Expect:", "Proxy-Connection:"};
+    if (!typed) removed << "Content-Type:";
+    for (const QByteArray &header : removed)
+        list = curl_slist_append(list, header.constData());
+    return curl_slist_append(list, "Connection: close");
 }
 
-/// The request line and headers. Every request has a connection of its own: a post is never repeated, so it must not
-/// meet a kept connection that has gone stale.
-QByteArray headOf(const HttpRequest &request)
-{
-    const QUrl &url = request.url;
-    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
-    if (target.isEmpty()) target = "/";
-    if (url.hasQuery()) target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
-    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
-    if (host.contains(':')) host = '[' + host + ']';
-    const int defaultPort = isSecure(url) ? 443 : 80;
-    if (url.port(defaultPort) != defaultPort) host += ':' + QByteArray::number(url.port());
-
-    QByteArray head = methodOf(request.method) + ' ' + target + " HTTP/1.1\r\nHost: " + host + "\r\n";
-    for (auto [name, value] : request.headers)
-        head += name + ": " + value.replace('\r', ' ').replace('\n', ' ') + "\r\n";
-    head += "Connection: close\r\n";
-    if (request.method == HttpRequest::Method::Post)
-        head += "Content-Length: " + QByteArray::number(request.body.size()) + "\r\n";
-    return head + "\r\n";
-}
-
-struct LaterDeleter {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
-
-/// One request and its answer, read no faster than the game takes it.
-class SocketTransfer final : public QObject, public HttpTransfer {
+/// One request and its answer, which curl hands over as it reads it.
+class CurlTransfer final : public CurlLoop::Transfer {
 public:
-    SocketTransfer(HttpRequest request, HttpHandlers handlers)
-        : _request(std::move(request)), _handlers(std::move(handlers))
+    CurlTransfer(HttpRequest request, HttpHandlers handlers, const QByteArray &trusted)
+        : _request(std::move(request)), _handlers(std::move(handlers)),
+          _headers(headersOf(_request), curl_slist_free_all)
     {
-        if (isWeb(_request.url)) {
-            connectToServer();
-            return;
+        CURL *handle = easy();
+        const QByteArray url = _request.url.toEncoded();
+        const bool secure = _request.url.scheme() == u"https";
+        curl_easy_setopt(handle, CURLOPT_URL, url.constData());
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        // Never from https to http.
+        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, long(_request.followRedirects));
+        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+        curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, _headers.get());
+        curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        // A name lookup that does not answer is left to itself, never waited for.
+        curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+        curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, LARGEST_PIECE);
+        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
+        curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        if (!trusted.isEmpty()) {
+            curl_blob blob{const_cast<char *>(trusted.constData()), size_t(trusted.size()), CURL_BLOB_COPY};
+            curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
         }
-        // Reported from the loop, never from inside `send`.
-        QMetaObject::invokeMethod(
-            this, [this] { report(_handlers.failed); }, Qt::QueuedConnection);
+        switch (_request.method) {
+        case HttpRequest::Method::Head: curl_easy_setopt(handle, CURLOPT_NOBODY, 1L); break;
+        case HttpRequest::Method::Post:
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(_request.body.size()));
+            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, _request.body.constData());
+            break;
+        case HttpRequest::Method::Get: curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L); break;
+        }
     }
 
-    ~SocketTransfer() override { dropSocket(); }
+    void setLoop(CurlLoop &loop) { _loop = &loop; }
+
+    /// Nothing more is reported.
+    void close()
+    {
+        _handlers = {};
+        if (_loop) _loop->drop(*this);
+    }
 
 private:
-    enum class Part { Head, Length, ChunkSize, Chunk, ChunkEnd, Trailer, UntilClose, Done };
-
-    void connectToServer()
+    static size_t onHeader(char *bytes, size_t, size_t size, void *self)
     {
-        dropSocket();
-        const QUrl &url = _request.url;
-        const bool secure = isSecure(url);
-        _socket.reset(secure ? new QSslSocket : new QTcpSocket);
-        _socket->setReadBufferSize(READ_BUFFER);
-        connect(_socket.get(), &QIODevice::readyRead, this, &SocketTransfer::onReadable);
-        connect(_socket.get(), &QAbstractSocket::disconnected, this, &SocketTransfer::onClosed);
-        connect(_socket.get(), &QAbstractSocket::errorOccurred, this, &SocketTransfer::onError);
-        const auto port = quint16(url.port(secure ? 443 : 80));
-        if (secure)
-            static_cast<QSslSocket &>(*_socket).connectToHostEncrypted(url.host(), port);
-        else
-            _socket->connectToHost(url.host(), port);
-        // Held by the socket until it is connected, and encrypted where it must be.
-        _socket->write(headOf(_request) +
-                       (_request.method == HttpRequest::Method::Post ? _request.body : QByteArray()));
-
-        _part = Part::Head;
-        _headBytes = 0;
-        _status = 0;
-        _length = -1;
-        _chunked = false;
-        _location.clear();
+        return static_cast<CurlTransfer *>(self)->takeHeader(QByteArrayView(bytes, qsizetype(size))) ? size : 0;
     }
 
-    void dropSocket()
+    static size_t onBody(char *bytes, size_t, size_t size, void *self)
     {
-        if (!_socket) return;
-        _socket->disconnect(this);
-        _socket->abort();
-        _socket.reset();
+        return static_cast<CurlTransfer *>(self)->takeBody(QByteArray(bytes, qsizetype(size))) ? size : 0;
     }
 
-    void onReadable()
+    /// False stops the transfer.
+    bool takeHeader(QByteArrayView line)
     {
-        const QPointer<SocketTransfer> alive(this);
-        while (alive && _socket && readSome()) {
-        }
-    }
-
-    /// Takes what it can of the next part of the answer; false while it waits for more, and once it has ended.
-    bool readSome()
-    {
-        switch (_part) {
-        case Part::Head: return readHeadLine();
-        case Part::ChunkSize: return readChunkSize();
-        case Part::ChunkEnd: return readChunkEnd();
-        case Part::Trailer: return readTrailer();
-        case Part::Length:
-        case Part::Chunk:
-        case Part::UntilClose: return readBody();
-        case Part::Done: break;
-        }
-        return false;
-    }
-
-    /// A line without its end, once it has come whole. A line that would pass the bound fails the transfer.
-    std::optional<QByteArray> readLine()
-    {
-        if (!_socket->canReadLine()) {
-            if (_socket->bytesAvailable() > LONGEST_HEAD - _headBytes) fail();
-            return std::nullopt;
-        }
-        QByteArray line = _socket->readLine(LONGEST_HEAD - _headBytes + 1);
         _headBytes += line.size();
-        if (!line.endsWith('\n')) {
-            fail();
-            return std::nullopt;
-        }
-        line.chop(line.endsWith("\r\n") ? 2 : 1);
-        return line;
-    }
+        if (dropped() || _headBytes > LONGEST_HEAD) return false;
+        if (_statusReported || !(line == "\r\n" || line == "\n")) return true;
 
-    bool readHeadLine()
-    {
-        const auto line = readLine();
-        if (!line) return false;
-        if (_status == 0) {
-            bool isStatus = false;
-            _status = line->mid(9, 3).toInt(&isStatus);
-            if (!line->startsWith("HTTP/1.") || !isStatus || _status < 100) return fail();
+        long status = 0;
+        curl_easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
+        // An interim answer, such as 100 Continue, is followed by the real one, within the same bound.
+        if (status < 200) return true;
+        // curl goes on to the next place, and the redirect's body is not the game's.
+        if (_request.followRedirects && isRedirect(status) && hasLocation()) {
+            _headBytes = 0;
             return true;
         }
-        if (!line->isEmpty()) return readHeader(*line);
-        // An interim answer, such as 100 Continue, is followed by the real one.
-        if (_status < 200) {
-            _status = 0;
-            return true;
-        }
-        return beginBody();
-    }
-
-    bool readHeader(const QByteArray &line)
-    {
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0) return fail();
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length") {
-            bool isLength = false;
-            const qint64 length = value.toLongLong(&isLength);
-            if (!isLength || length < 0 || (_length >= 0 && length != _length)) return fail();
-            _length = length;
-        } else if (name == "transfer-encoding") {
-            _chunked = value.toLower().endsWith("chunked");
-        } else if (name == "location") {
-            _location = value;
-        }
-        return true;
-    }
-
-    bool beginBody()
-    {
-        if (_request.followRedirects && isRedirect(_status) && !_location.isEmpty()) return redirect();
-        const QPointer<SocketTransfer> alive(this);
-        report(_handlers.status, _status);
-        if (!alive) return false;
-        const bool bodiless = _request.method == HttpRequest::Method::Head || _status == 204 || _status == 304;
-        if (bodiless || (!_chunked && _length == 0)) return finish();
-        _part = _chunked ? Part::ChunkSize : _length > 0 ? Part::Length : Part::UntilClose;
-        _left = _length;
-        _received = 0;
-        _body.clear();
-        _sinceProgress.start();
-        report(_handlers.progress, qint64(0), _chunked ? -1 : _length);
-        return alive;
-    }
-
-    bool redirect()
-    {
-        const QUrl target = _request.url.resolved(QUrl::fromEncoded(_location));
-        // Never from https to http.
-        if (++_redirects > MOST_REDIRECTS || !isWeb(target) || (isSecure(_request.url) && !isSecure(target)))
-            return fail();
-        if (_status == 303 || (_status <= 302 && _request.method == HttpRequest::Method::Post)) {
-            _request.method = HttpRequest::Method::Get;
-            _request.body.clear();
-        }
-        _request.url = target;
-        connectToServer();
-        return false;
-    }
-
-    bool readChunkSize()
-    {
-        const auto line = readLine();
-        if (!line) return false;
-        bool isSize = false;
-        // Extensions after a ";" are not ours to read.
-        const qint64 size = line->split(';').constFirst().trimmed().toLongLong(&isSize, 16);
-        if (!isSize || size < 0) return fail();
-        _part = size == 0 ? Part::Trailer : Part::Chunk;
-        _left = size;
-        return true;
-    }
-
-    bool readChunkEnd()
-    {
-        const auto line = readLine();
-        if (!line) return false;
-        if (!line->isEmpty()) return fail();
-        _part = Part::ChunkSize;
+        _statusReported = true;
         _headBytes = 0;
-        return true;
+        curl_easy_getinfo(easy(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &_length);
+        _sinceProgress.start();
+        report(_handlers.status, int(status));
+        if (_request.method != HttpRequest::Method::Head) report(_handlers.progress, qint64(0), qint64(_length));
+        return !dropped();
     }
 
-    bool readTrailer()
+    bool hasLocation() const
     {
-        const auto line = readLine();
-        if (!line) return false;
-        return line->isEmpty() ? finish() : true;
+        curl_header *location = nullptr;
+        return curl_easy_header(easy(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK &&
+               *location->value != '\0';
     }
 
-    bool readBody()
+    bool takeBody(const QByteArray &piece)
     {
-        const qint64 room =
-            _part == Part::UntilClose ? _socket->bytesAvailable() : std::min(_socket->bytesAvailable(), _left);
-        if (room <= 0) return false;
-        const QByteArray piece = _socket->read(room);
+        if (dropped()) return false;
         _received += piece.size();
-        if (_part != Part::UntilClose) _left -= piece.size();
-        const QPointer<SocketTransfer> alive(this);
         if (_handlers.piece)
             report(_handlers.piece, piece);
         else
             _body += piece;
-        if (alive && _sinceProgress.elapsed() >= PROGRESS_PERIOD_MS) {
+        if (!dropped() && _sinceProgress.elapsed() >= PROGRESS_PERIOD_MS) {
             _sinceProgress.restart();
-            report(_handlers.progress, _received, _chunked ? -1 : _length);
+            report(_handlers.progress, _received, qint64(_length));
         }
-        if (!alive || _left > 0 || _part == Part::UntilClose) return alive;
-        if (_part == Part::Length) return finish();
-        _part = Part::ChunkEnd;
-        _headBytes = 0;
+        if (dropped()) return false;
+        _loop->countRead(*this, piece.size(), READ_PER_TURN);
         return true;
     }
 
-    void onClosed()
+    void ended(CURLcode result) override
     {
-        const QPointer<SocketTransfer> alive(this);
-        // What the socket still holds comes first.
-        onReadable();
-        if (!alive || _part == Part::Done) return;
-        if (_part == Part::UntilClose) {
-            finish();
-        } else {
-            fail();
-        }
-    }
-
-    void onError(QAbstractSocket::SocketError error)
-    {
-        if (error == QAbstractSocket::RemoteHostClosedError) return onClosed();
-        const QPointer<SocketTransfer> alive(this);
-        if (_socket && _socket->isOpen()) onReadable();
-        if (alive && _part != Part::Done) fail();
-    }
-
-    bool finish()
-    {
-        _part = Part::Done;
-        dropSocket();
-        const QPointer<SocketTransfer> alive(this);
-        report(_handlers.progress, _received, _length >= 0 ? _length : _received);
-        if (alive) report(_handlers.finished, std::exchange(_body, {}));
-        return false;
-    }
-
-    bool fail()
-    {
-        _part = Part::Done;
-        dropSocket();
-        report(_handlers.failed);
-        return false;
+        if (result != CURLE_OK || !_statusReported) return report(_handlers.failed);
+        const HttpHandlers handlers = std::exchange(_handlers, {});
+        const bool headOnly = _request.method == HttpRequest::Method::Head;
+        if (!headOnly) report(handlers.progress, _received, _length >= 0 ? qint64(_length) : _received);
+        if (!dropped()) report(handlers.finished, std::exchange(_body, {}));
     }
 
     HttpRequest _request;
     HttpHandlers _handlers;
-    std::unique_ptr<QTcpSocket, LaterDeleter> _socket;
-    int _redirects = 0;
+    std::unique_ptr<curl_slist, void (*)(curl_slist *)> _headers;
+    QPointer<CurlLoop> _loop;
 
-    Part _part = Part::Head;
-    qsizetype _headBytes = 0;
-    int _status = 0;
+    qint64 _headBytes = 0;
+    bool _statusReported = false;
     /// As the headers give it, or -1.
-    qint64 _length = -1;
-    bool _chunked = false;
-    QByteArray _location;
-    /// Still to come of the body, or of the current chunk.
-    qint64 _left = 0;
+    curl_off_t _length = -1;
     qint64 _received = 0;
     /// Kept only when the body is not handed over in pieces.
     QByteArray _body;
     QElapsedTimer _sinceProgress;
+};
+
+/// What the caller holds of a transfer.
+class TransferHandle final : public HttpTransfer {
+public:
+    explicit TransferHandle(std::shared_ptr<CurlTransfer> transfer) : _transfer(std::move(transfer)) {}
+    ~TransferHandle() override { _transfer->close(); }
+    TransferHandle(const TransferHandle &) = delete;
+    TransferHandle &operator=(const TransferHandle &) = delete;
+
+private:
+    std::shared_ptr<CurlTransfer> _transfer;
 };
 
 } // namespace
@@ -361,7 +209,24 @@ NetworkHttp::~NetworkHttp() = default;
 std::unique_ptr<HttpTransfer> NetworkHttp::send(const HttpRequest &request, HttpHandlers handlers)
 {
     watchNetwork();
-    return std::make_unique<SocketTransfer>(request, std::move(handlers));
+    if (!_loop) _loop = std::make_unique<CurlLoop>();
+    auto transfer = std::make_shared<CurlTransfer>(request, std::move(handlers), _trusted);
+    transfer->setLoop(*_loop);
+    _loop->add(transfer);
+    return std::make_unique<TransferHandle>(std::move(transfer));
+}
+
+void NetworkHttp::trustAlso(const QByteArray &certificates)
+{
+    // curl takes certificates from memory in place of the system's, never beside them.
+    if (_trusted.isEmpty()) {
+        const std::unique_ptr<CURL, void (*)(CURL *)> easy(curl_easy_init(), curl_easy_cleanup);
+        const char *system = nullptr;
+        curl_easy_getinfo(easy.get(), CURLINFO_CAINFO, &system);
+        QFile bundle(QString::fromLocal8Bit(system));
+        if (system && bundle.open(QIODevice::ReadOnly)) _trusted = bundle.readAll() + '\n';
+    }
+    _trusted += certificates;
 }
 
 void NetworkHttp::watchNetwork()
