@@ -24,11 +24,13 @@ public:
     [[nodiscard]] std::unique_ptr<HttpTransfer> send(const HttpRequest &request, HttpHandlers handlers) override
     {
         largestRequest = std::max(largestRequest, request.url.toEncoded().size() + request.body.size());
+        if (request.method == HttpRequest::Method::Get && request.url.path().endsWith(".zip")) ++packGets;
         return NetworkHttp::send(request, std::move(handlers));
     }
 
     /// Its URL and body, in bytes.
     qsizetype largestRequest = 0;
+    int packGets = 0;
 };
 
 /// The game in real time and over real HTTP, against the school-server program with its sample books.
@@ -44,7 +46,9 @@ protected:
         ASSERT_TRUE(server.waitForReadyRead()) << server.readAllStandardError().toStdString();
 
         Settings settings;
-        settings.restfulIP = server.readLine().trimmed();
+        QUrl api(server.readLine().trimmed());
+        if (!schoolHost.isEmpty()) api.setHost(schoolHost);
+        settings.restfulIP = api.toString();
         settings.signingKey = "Real1Key";
         settings.storageDir = folder.filePath("storage");
         game.emplace(settings, windowSize);
@@ -152,6 +156,8 @@ protected:
 
     /// The game's window, for a school started after it is set.
     QSize windowSize{540, 960};
+    /// The name that the game knows the school by, for a school started after it is set; its address by default.
+    QString schoolHost;
     /// Lines of the school's settings, such as "tokenLength=6000\n".
     QByteArray extraSchoolSettings;
     QTemporaryDir folder;

@@ -83,7 +83,12 @@ void SchoolServer::serve(const QHttpServerRequest &request, QHttpServerResponder
 {
     using Method = QHttpServerRequest::Method;
     const QByteArray method = QByteArray(QMetaEnum::fromType<Method>().valueToKey(int(request.method()))).toUpper();
-    const QUrl url = _origin.resolved(request.url().adjusted(QUrl::RemoveScheme | QUrl::RemoveAuthority));
+    // Packs are offered under the name that the pupil reached the school by, which only a proxy may know.
+    QUrl url = request.url().adjusted(QUrl::RemoveUserInfo);
+    if (url.host().isEmpty())
+        url = _origin.resolved(url.adjusted(QUrl::RemoveScheme | QUrl::RemoveAuthority));
+    else
+        url.setScheme("http");
 
     School::Response response =
         _school.handle({method, url, request.value("Authorization"), request.body()}, QDateTime::currentDateTime());
