@@ -3,6 +3,7 @@
 // The game in real time and over real HTTP, against the school-server program.
 
 #include "Main.h"
+#include "journeys/ReceivedBytes.h"
 #include "lexorin/webservice/Notice.h"
 #include "platform/clock/Random.h"
 #include "platform/clock/SystemClock.h"
@@ -108,7 +109,7 @@ protected:
     static qint64 readByTheGame()
     {
         for (const QByteArray &line : readFile("/proc/self/io").split('\n'))
-            if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+            if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong() + receivedBytes;
         return -1;
     }
 

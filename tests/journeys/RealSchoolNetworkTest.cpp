@@ -123,7 +123,8 @@ TEST_F(RealSchool, PupilBehindAProxyLogsInDownloadsTheBooksAndPlaysALevel)
     EXPECT_EQ(linesWith(log, {"/200 ", "POST " + school, "/api/Login pupil "}).size(), 1)
         << log.join('\n').toStdString();
     EXPECT_EQ(linesWith(log, {"/200 ", "GET " + school, "/Book1-media.zip?"}).size(), 1);
-    EXPECT_EQ(linesWith(log, {"/200 ", "POST " + school, "/api/UsageRecord pupil "}).size(), 2) << "overview and detail";
+    EXPECT_EQ(linesWith(log, {"/200 ", "POST " + school, "/api/UsageRecord pupil "}).size(), 2)
+        << "overview and detail";
     EXPECT_THAT(linesWith(log, {"DENIED"}), testing::IsEmpty());
 }
 

@@ -33,7 +33,8 @@ struct HttpHandlers {
     /// The connection could not be made or broke off.
     std::function<void()> failed;
     /// When set, the body is handed over in pieces as they arrive, after the status, and nothing of it is kept. The
-    /// pieces count every byte that has arrived, also of a transfer that then fails.
+    /// pieces count every byte that has arrived, also of a transfer that then fails. A piece's bytes last only as long
+    /// as the call: what is kept of them is copied, as appending them to another array does.
     std::function<void(const QByteArray &piece)> piece = {};
 };
 

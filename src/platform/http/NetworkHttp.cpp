@@ -13,8 +13,8 @@ namespace {
 /// comes, so this bounds how long a flood holds the loop rather than what piles up. 1 MiB a turn still takes a pack at
 /// tens of MB/s on a busy machine, far above any school's link.
 constexpr qint64 READ_PER_TURN = 1 << 20;
-/// The most that curl reads at once, and so the largest piece. Smaller pieces cost more calls for the same bytes.
-constexpr long LARGEST_PIECE = 256 << 10;
+/// The most that curl reads from a socket at once; it hands it over in pieces of at most 16 KiB.
+constexpr long READ_AT_ONCE = 256 << 10;
 /// The status lines and headers of an answer, its interim answers' and its trailer, each together: no server sends
 /// more.
 constexpr qint64 LONGEST_HEAD = 64 << 10;
@@ -77,7 +77,7 @@ public:
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         // A name lookup that does not answer is left to itself, never waited for.
         curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, LARGEST_PIECE);
+        curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, READ_AT_ONCE);
         curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
         curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
@@ -113,7 +113,8 @@ private:
 
     static size_t onBody(char *bytes, size_t, size_t size, void *self)
     {
-        return static_cast<CurlTransfer *>(self)->takeBody(QByteArray(bytes, qsizetype(size))) ? size : 0;
+        // Not copied: a download's pieces go straight to the disk.
+        return static_cast<CurlTransfer *>(self)->takeBody(QByteArray::fromRawData(bytes, qsizetype(size))) ? size : 0;
     }
 
     /// False stops the transfer.
