@@ -163,7 +163,8 @@ protected:
 
 TEST_F(NetworkHttpTest, PostCarriesHeadersAndBodyUnchanged)
 {
-    const QByteArray body = "data=" + QByteArray("%2B1").repeated(50'000);
+    // Long enough that an HTTP library would ask for leave to send it, which the game's servers need not give.
+    const QByteArray body = "data=" + QByteArray("%2B1").repeated(300'000);
     HttpRequest request = post(body);
     request.headers += {{"charset", "utf-8"}, {"Authorization", "Bearer "}, {"X-Token", "a\r\nEvil: 1"}};
     server.answers = {answer(200, "fine")};
@@ -220,6 +221,18 @@ TEST_F(NetworkHttpTest, FollowsRedirectsWhenAskedAndKeepsNoCookies)
     EXPECT_THAT(server.requests,
                 ElementsAre(StartsWith("GET /api/Task "), StartsWith("GET /pack.zip?a=%2B "), StartsWith("HEAD ")));
     EXPECT_THAT(server.requests, Each(Not(HasSubstr("amy"))));
+}
+
+TEST_F(NetworkHttpTest, FollowsTenRedirectsAtMost)
+{
+    const QByteArray moved = answer(302, "moved", "Location: /pack.zip\r\n");
+    for (const int redirects : {10, 11}) {
+        server.answers = {};
+        for (int redirect = 0; redirect < redirects; ++redirect)
+            server.answers << moved;
+        server.answers << answer(200, "zip");
+        EXPECT_EQ(outcomeOf(get(server.url())), redirects == 10 ? "200 zip" : "failed") << redirects;
+    }
 }
 
 TEST_F(NetworkHttpTest, BodyTakenInPiecesArrivesWholeAndIsNotKept)
