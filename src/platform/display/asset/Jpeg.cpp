@@ -38,7 +38,9 @@ constexpr qint64 LARGEST_FRAME_PIXELS = 200'000'000;
 /// resolution, brings at least a byte of its file for every `BLOCKS_A_BYTE_CARRIES` of its blocks. Huffman coding
 /// spends at least a bit on each block of a scan; arithmetic coding may spend almost nothing on a block of one flat
 /// colour, so that a file of a few hundred bytes may say it holds millions of them, each of which its decoder still
-/// works through. The files of common encoders, photos or plain white pictures, bring a byte for fewer than 8 blocks.
+/// works through. The photos of common encoders bring a byte for fewer than one block, and their plain white pictures
+/// for fewer than 8 but where they are arithmetic-coded in one scan: those, as large as this, take their decoder a
+/// tenth of a second.
 constexpr qint64 BLOCKS_ANY_FILE_MAY_HAVE = qint64(8000) * 6000 * 3 / 2 / DCTSIZE2;
 constexpr qint64 BLOCKS_A_BYTE_CARRIES = 64;
 
