@@ -271,8 +271,9 @@ class RealSchoolPhotos : public RealSchoolPictures, public testing::WithParamInt
 
 // A teacher's phone photos, whose decoder keeps every coefficient of each, whatever the size they are drawn at: 90 MiB
 // in CMYK, 67 with the colour whole and 33 at half its resolution, what the decodes in flight hold together beside
-// the game's own. Photos of flat colours leave more of that room to their decoders than their files; files whose frames
-// say that they are far larger than their data make their decoders fill in the rest, as large as a real photo's.
+// the game's own. Photos of flat colours leave more of that room to their decoders than their files; arithmetic-coded
+// files whose frames say that they are far larger than their data make their decoders fill in the rest, as large as a
+// real photo's.
 TEST_P(RealSchoolPhotos, QuizOfFourProgressivePhotosToAQuestionKeepsThePeakDown)
 {
     servePictures(GetParam().picture(), GetParam().window);
@@ -293,9 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
         PictureQuiz{"photos with the colour whole",
                     [] { return oneJpeg(4000, 3000, {.subsampled = false, .progressive = true, .grainy = true}); }},
         PictureQuiz{"photos", [] { return oneJpeg(4000, 3000, {.progressive = true, .grainy = true}); }, {720, 1280}},
-        PictureQuiz{"grey pictures that say they are 30000 pixels a side",
+        PictureQuiz{"grey pictures that say they are 8000 pixels a side",
                     [] {
-                        return withFrame(oneJpeg(64, 64, {.components = 1}), {30'000, 30'000});
+                        return withFrame(oneJpeg(64, 64, {.components = 1, .arithmetic = true}), {8000, 8000});
                     }}),
     [](const testing::TestParamInfo<PictureQuiz> &info) { return std::to_string(info.index); });
 

@@ -1,6 +1,7 @@
 #include "platform/clock/SystemClock.h"
 #include "platform/display/asset/Atlas.h"
 #include "platform/display/asset/DecodeQueue.h"
+#include "platform/display/asset/Jpeg.h"
 #include "platform/display/item/FilePicture.h"
 #include "support/Files.h"
 #include "support/ManualClock.h"
@@ -19,6 +20,8 @@
 #include <future>
 #include <mutex>
 
+#include <ctime>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +29,15 @@
 namespace {
 
 constexpr qint64 MIB = 1 << 20;
+
+/// The processor's time that this thread has taken.
+std::chrono::milliseconds threadTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) +
+           std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(time.tv_nsec));
+}
 
 class Pictures : public testing::Test {
 protected:
@@ -129,9 +141,10 @@ TEST_F(Pictures, JpegDecodeHoldsNoMoreThanItIsCharged)
     }
     EXPECT_GT(progressiveCmyk, baseline + 90 * MIB) << "four components of coefficients, 500 x 375 blocks each";
 
-    // A small file whose frame says that it is far larger: its decoder takes what its data does not bring as blank.
-    const QByteArray grey = oneJpeg(64, 64, {.components = 1});
-    for (const QSize &frame : {QSize(30'000, 30'000), QSize(65'500, 65'500)}) {
+    // A small file whose frame says that it is far larger, as large as a photo: its arithmetic decoder takes what its
+    // data does not bring as blank.
+    const QByteArray grey = oneJpeg(64, 64, {.components = 1, .arithmetic = true});
+    for (const QSize &frame : {QSize(4000, 3000), QSize(8000, 8000)}) {
         SCOPED_TRACE(frame.width());
         const QString path = write("widened.jpg", withFrame(grey, frame));
         const DecodePlan plan = planDecode(readPicture(path), {100, 100});
@@ -139,33 +152,101 @@ TEST_F(Pictures, JpegDecodeHoldsNoMoreThanItIsCharged)
         MemoryGauge::restartPeak();
         const Texture picture = readFitted(path, QSize(100, 100));
         const qint64 grown = MemoryGauge::peak() - before;
-        EXPECT_EQ(picture.isNull(), plan.refused());
-        EXPECT_LE(grown, std::max(plan.bytes, MIB)) << "it held more than it was charged";
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.units, frame);
+        EXPECT_LE(grown, plan.bytes) << "it held more than it was charged";
         std::cout << "grey of " << frame.width() << " a side, asked at 100: charged " << plan.bytes / MIB
                   << " MiB, held at most " << grown / MIB << " MiB\n";
     }
 }
 
+// A decoder passes every block of a frame, whatever its file brings: an arithmetic decoder works through each of the
+// blocks that its data does not reach, for seconds where a file of a few hundred bytes says it holds two billion
+// pixels.
+TEST_F(Pictures, JpegOfAFrameThatItsBytesCannotFillIsRefusedBeforeItIsDecoded)
+{
+    const struct {
+        const char *what;
+        JpegMaking how;
+    } layouts[] = {
+        {"arithmetic 4:2:0", {.arithmetic = true}},
+        {"arithmetic CMYK", {.components = 4, .arithmetic = true}},
+        {"CMYK", {.components = 4}},
+        {"arithmetic grey, a restart after each MCU", {.components = 1, .arithmetic = true, .restartEvery = 1}},
+        {"arithmetic 4:4:4", {.subsampled = false, .arithmetic = true}},
+        {"4:4:4", {.subsampled = false}},
+    };
+    // As many pixels as a frame may say, and as many as the largest photos of a phone.
+    for (const auto &[what, how] : layouts) {
+        for (const QSize &frame : {QSize(65'500, 32'000), QSize(16'320, 12'240)}) {
+            SCOPED_TRACE(std::string(what) + " of " + std::to_string(frame.width()));
+            const QByteArray file = withFrame(oneJpeg(16, 16, how), frame);
+            const EncodedPicture picture = readPicture(write("widened.jpg", file));
+            ASSERT_EQ(picture.units(), frame);
+            EXPECT_TRUE(planDecode(picture, {800, 800}).refused()) << "of " << file.size() << " bytes";
+            EXPECT_TRUE(readFitted(picture.path, QSize(800, 800)).isNull());
+        }
+    }
+
+    // A frame of more pixels than any camera makes is refused whatever its file holds.
+    const JpegLayout largestPhoto =
+        readPicture(write("largest.jpg", withFrame(oneJpeg(16, 16), {16'320, 12'240}))).jpeg;
+    EXPECT_TRUE(Jpeg::isWorthDecoding(largestPhoto, {16'320, 12'240}, 40'000'000));
+    EXPECT_FALSE(Jpeg::isWorthDecoding(largestPhoto, {16'320, 12'256}, 40'000'000));
+}
+
+// Past the end of its data, the decoder would take every block that is left as blank: a file cut short is refused once
+// its data has ended, but one that lacks only its end marker is shown.
+TEST_F(Pictures, JpegWhoseDataEndsBeforeItsBlocksIsRefused)
+{
+    const struct {
+        const char *what;
+        JpegMaking how;
+    } layouts[] = {
+        {"4:2:0", {.grainy = true}},
+        {"progressive", {.progressive = true, .grainy = true}},
+        {"arithmetic", {.arithmetic = true, .grainy = true}},
+        {"arithmetic progressive", {.progressive = true, .arithmetic = true, .grainy = true}},
+        {"a restart after each MCU", {.restartEvery = 1, .grainy = true}},
+    };
+    for (const auto &[what, how] : layouts) {
+        SCOPED_TRACE(what);
+        const QByteArray photo = oneJpeg(1024, 768, how);
+        ASSERT_TRUE(photo.endsWith("\xFF\xD9"));
+        EXPECT_TRUE(readFitted(write("cut.jpg", photo.first(photo.size() / 2)), QSize(200, 200)).isNull());
+        EXPECT_EQ(readFitted(write("unended.jpg", photo.chopped(2)), QSize(200, 200)).pixels.size(), QSize(200, 150));
+    }
+    // A frame widened past the data of a Huffman-coded file, which the data's end marker ends early.
+    EXPECT_TRUE(readFitted(write("widened.jpg", withFrame(oneJpeg(64, 64), {4000, 3000})), QSize(200, 200)).isNull());
+}
+
 // A scan that brings no data still makes the decoder pass every block of its component, and a file may hold as many as
-// its bytes allow.
+// its bytes allow. The arithmetic decoder takes zeros for data there, with no warning, and works through each block.
 TEST_F(Pictures, JpegOfScansThatBringNothingIsRefusedAfterLittleWork)
 {
-    const QByteArray header = oneJpeg(64, 64, {.components = 1, .progressive = true});
-    for (const int scans : {10'000, 100'000}) {
-        SCOPED_TRACE(scans);
-        const QString path = write("scans.jpg", withEmptyScans(header, {8000, 8000}, scans));
-        const EncodedPicture picture = readPicture(path);
-        const DecodePlan plan = planDecode(picture, {100, 100});
-        ASSERT_FALSE(plan.refused()) << "its header is that of a photo";
-        QElapsedTimer timer;
-        timer.start();
-        EXPECT_TRUE(decodePicture(picture, plan).isNull());
-        std::cout << scans << " empty scans refused after " << timer.elapsed() << " ms\n";
+    for (const bool arithmetic : {false, true}) {
+        const QByteArray header = oneJpeg(64, 64, {.components = 1, .progressive = true, .arithmetic = arithmetic});
+        for (const int scans : {10, 10'000, 100'000}) {
+            SCOPED_TRACE(std::to_string(scans) + (arithmetic ? " arithmetic" : ""));
+            const QString path = write("scans.jpg", withEmptyScans(header, {8000, 8000}, scans));
+            const EncodedPicture picture = readPicture(path);
+            const DecodePlan plan = planDecode(picture, {100, 100});
+            ASSERT_FALSE(plan.refused()) << "its header is that of a photo";
+            const auto began = threadTime();
+            EXPECT_TRUE(decodePicture(picture, plan).isNull());
+            const auto spent = threadTime() - began;
+            // What a pass or two over the million blocks of 8000 x 8000 pixels costs, not the 8 of a real photo's.
+            EXPECT_LT(spent, 1s) << "of the processor's time";
+            std::cout << scans << (arithmetic ? " arithmetic" : "") << " empty scans refused after " << spent.count()
+                      << " ms of the processor's time\n";
+        }
     }
-    // Cancelled, it stops while it reads its scans, before its first line.
-    const EncodedPicture picture = readPicture(write("scans.jpg", withEmptyScans(header, {8000, 8000}, 50)));
+    // Cancelled, a photo stops while its scans are read, before its first line.
+    const EncodedPicture picture =
+        readPicture(write("photo.jpg", oneJpeg(1024, 768, {.progressive = true, .grainy = true})));
     const std::atomic<bool> cancelled = true;
     EXPECT_TRUE(decodePicture(picture, planDecode(picture, {100, 100}), &cancelled).isNull());
+    EXPECT_FALSE(decodePicture(picture, planDecode(picture, {100, 100})).isNull());
 }
 
 TEST_F(Pictures, JpegIsRefusedByWhatItsDecodeHoldsAtTheSizeItIsDrawn)
@@ -434,24 +515,37 @@ TEST_F(PicturesOnTheRealClock, ADecodedPictureKeepsItsShareUntilTheLoopHasIt)
     EXPECT_EQ(DecodeQueue::heldBytes(), 0);
 }
 
-// A file crafted to keep its decoder busy: a photo's header, then scans that bring nothing.
+// Files crafted to keep their decoders busy: a photo's header, then scans that bring nothing; a few hundred bytes whose
+// frame says it has two billion pixels.
 TEST_F(PicturesOnTheRealClock, CraftedPicturesHoldNoPhotoAskedAfterThemBack)
 {
-    const QByteArray crafted =
-        withEmptyScans(oneJpeg(64, 64, {.components = 1, .progressive = true}), {8000, 8000}, 10'000);
-    show(write("crafted.jpg", crafted));
-    show(write("crafted-too.jpg", crafted));
-    QTest::qWait(100);
-    // One of them is no longer wanted.
-    pictures.pop_front();
-    QElapsedTimer timer;
-    timer.start();
-    const FilePicture &photo = show(write("photo.jpg", oneJpeg(512, 384)));
-    constexpr int PATIENCE_MS = 10'000;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return photo.isLoaded(); }, PATIENCE_MS));
-    std::cout << "the photo came " << timer.elapsed() << " ms after it was asked\n";
-    EXPECT_FALSE(pictures.front().isLoaded());
-    EXPECT_TRUE(QTest::qWaitFor([] { return DecodeQueue::heldBytes() == 0; }, PATIENCE_MS));
+    const struct {
+        const char *what;
+        QByteArray file;
+    } craftings[] = {
+        {"empty scans", withEmptyScans(oneJpeg(64, 64, {.components = 1, .progressive = true}), {8000, 8000}, 10'000)},
+        {"arithmetic empty scans",
+         withEmptyScans(oneJpeg(64, 64, {.components = 1, .progressive = true, .arithmetic = true}), {8000, 8000},
+                        10'000)},
+        {"a widened arithmetic frame", withFrame(oneJpeg(16, 16, {.arithmetic = true}), {65'500, 32'000})},
+    };
+    for (const auto &[what, crafted] : craftings) {
+        SCOPED_TRACE(what);
+        show(write("crafted.jpg", crafted));
+        show(write("crafted-too.jpg", crafted));
+        QTest::qWait(100);
+        // One of them is no longer wanted.
+        pictures.pop_front();
+        QElapsedTimer timer;
+        timer.start();
+        const FilePicture &photo = show(write("photo.jpg", oneJpeg(512, 384)));
+        constexpr int PATIENCE_MS = 10'000;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return photo.isLoaded(); }, PATIENCE_MS));
+        std::cout << "beside " << what << ", the photo came " << timer.elapsed() << " ms after it was asked\n";
+        EXPECT_FALSE(pictures.front().isLoaded());
+        EXPECT_TRUE(QTest::qWaitFor([] { return DecodeQueue::heldBytes() == 0; }, PATIENCE_MS));
+        pictures.clear();
+    }
 }
 
 TEST_F(PicturesOnTheRealClock, ALargeDecodeIsNotPassedOverBySmallOnes)

@@ -42,6 +42,8 @@ QByteArray oneJpeg(int width, int height, const JpegMaking &how)
         info.comp_info[0].v_samp_factor = 1;
     }
     if (how.progressive) jpeg_simple_progression(&info);
+    info.arith_code = how.arithmetic ? TRUE : FALSE;
+    info.restart_interval = unsigned(how.restartEvery);
     jpeg_start_compress(&info, TRUE);
     const std::vector<JOCTET> note(65'533, 'n');
     for (int written = 0; written < how.notes; ++written)

@@ -10,6 +10,10 @@ struct JpegMaking {
     /// Colour at half the resolution each way, as cameras write it; or each component whole.
     bool subsampled = true;
     bool progressive = false;
+    /// Arithmetic coding in place of Huffman's.
+    bool arithmetic = false;
+    /// A restart marker after every this many MCUs, or none.
+    int restartEvery = 0;
     /// An EXIF orientation from 1 to 8, or none.
     int orientation = 0;
     /// APP1 markers of 64 KiB that are not EXIF, as a camera's notes, before the EXIF block.

@@ -22,8 +22,11 @@ constexpr qint64 LOW_SPEED_FLOOR = 64 << 10;
 constexpr int MAX_FRUITLESS_ATTEMPTS = 4;
 /// A job gives up once it has made this many GETs, however far each got: every GET fetches the file from its first
 /// byte, so a link that cuts each one short costs the pupil the file many times over. A 2 MB pack whose GETs each come
-/// 64 KiB further needs 32 of them and 33 MB; a 20 MB pack would need some 300 and 3 GB. Each GET that stalls takes
-/// its 5 s, so the job ends within some four minutes.
+/// 64 KiB further needs 31 of them and 32.5 MB; a 20 MB pack would need some 300 and 3 GB. In time, a job is bounded
+/// only by each GET's own end: one that falls below the floor ends within 5 s of its last byte or at the end of its
+/// window, so a job whose GETs each bring a burst and then stall ends within some four minutes; but one that keeps
+/// above the floor goes on until its body is whole or as large as it may grow (2 GiB, or the room on the device), which
+/// at the floor would take some eleven days.
 constexpr int MAX_GETS = 40;
 constexpr int MAX_FAILED_PROBES = 3;
 constexpr double CACHE_BUSTER_LIMIT = 9'999'999;

@@ -9,7 +9,7 @@
 struct WeekTable {
     using Figure = std::optional<double>;
 
-    /// The server's version tag, which goes back in the type it came in.
+    /// The server's version tag, which goes back as it came, of any JSON type, null too.
     QJsonValue checksum = QStringLiteral("0");
 
     /// The device's date at the last fetch; `day` counts from Monday 0.

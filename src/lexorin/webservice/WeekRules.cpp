@@ -74,9 +74,9 @@ void storeFetched(WeekTable &table, const QJsonObject &data)
     const QJsonValue success = data["user_success"];
     table.user_success = success.toBool() || Wire::number(success) == 1;
     table.user_login = Wire::text(data["user_login"], Wire::Longest::DAY_MARKS);
-    // It goes back as it came, of whatever type; one too long to be a tag counts as absent.
+    // It goes back as it came, of whatever type, null too; one too long to be a tag counts as absent.
     const QJsonValue checksum = Wire::within(data["checksum"], Wire::Longest::TAG);
-    table.checksum = Wire::isAbsent(checksum) ? WeekTable().checksum : checksum;
+    table.checksum = checksum.isUndefined() ? WeekTable().checksum : checksum;
 }
 
 bool isCheckInDue(const WeekTable &table)

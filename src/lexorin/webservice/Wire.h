@@ -22,7 +22,7 @@ namespace Longest {
 /// headers together; the game's other headers and the line of its longest request take well under the 1 KiB left.
 inline constexpr qsizetype TOKEN = 7 << 10;
 /// A pack's version tag, whose form is a CRC-32 and which names a marker file; and the week table's `checksum`, which
-/// may be any JSON value and is bound by its JSON text when it is not a text.
+/// may be any JSON value, null too, and is bound by its JSON text when it is not a text.
 inline constexpr qsizetype TAG = 128;
 inline constexpr qsizetype URL = 4096;
 /// The school's and the pupil's names.

@@ -85,6 +85,7 @@ TEST_F(Store, EveryKindOfEditSurvivesARestart)
         [](AccountSO &, WaitUpload &waiting) { waiting = {}; },
         [](AccountSO &account, WaitUpload &) { account.weektable->checksum = "4021"; },
         [](AccountSO &account, WaitUpload &) { account.weektable->checksum = QJsonValue::Undefined; },
+        [](AccountSO &account, WaitUpload &) { account.weektable->checksum = QJsonValue::Null; },
         [](AccountSO &account, WaitUpload &) { account.weektable.emplace(); },
         [](AccountSO &account, WaitUpload &) { account = {}; },
         [this](AccountSO &, WaitUpload &) { store->bookData()[3].questions.removeLast(); },

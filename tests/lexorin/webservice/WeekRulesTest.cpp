@@ -45,7 +45,7 @@ TEST(WeekRules, ChecksumGoesBackAsItCameUnlessItIsTooLongForATag)
         {"{'checksum':4023233417}", "4023233417"},
         {"{'checksum':'0123'}", "'0123'"},
         {"{}", "'0'"},
-        {"{'checksum':null}", "'0'"},
+        {"{'checksum':null}", "null"},
         {"{'checksum':'" + QString(128, 'c') + "'}", "'" + QString(128, 'c') + "'"},
         {"{'checksum':'" + QString(129, 'c') + "'}", "'0'"},
         {"{'checksum':true}", "true"},

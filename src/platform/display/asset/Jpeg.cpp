@@ -31,10 +31,24 @@ constexpr qint64 COST_OF_A_BLOCK = 8;
 /// pass each coefficient once, and once more for each refinement of its bits: some three times in all for cjpeg's
 /// scripts. A file of many scans that bring nothing, which the decoder must still pass one by one, asks far more.
 constexpr qint64 PASSES_OVER_THE_PICTURE = 8;
+/// The most pixels that a frame may have: the largest photos that phones make have 16320 x 12240 (199.8 million), and
+/// no camera a school would use makes more.
+constexpr qint64 LARGEST_FRAME_PIXELS = 200'000'000;
+/// A picture of more blocks than this, those of a phone's photo of 48 million pixels with its colour at half the
+/// resolution, brings at least a byte of its file for every `BLOCKS_A_BYTE_CARRIES` of its blocks. Huffman coding
+/// spends at least a bit on each block of a scan; arithmetic coding may spend almost nothing on a block of one flat
+/// colour, so that a file of a few hundred bytes may say it holds millions of them, each of which its decoder still
+/// works through. The photos of common encoders bring a byte for fewer than one block, and their plain white pictures
+/// for fewer than 8 but where they are arithmetic-coded in one scan: those, as large as this, take their decoder a
+/// tenth of a second.
+constexpr qint64 BLOCKS_ANY_FILE_MAY_HAVE = qint64(8000) * 6000 * 3 / 2 / DCTSIZE2;
+constexpr qint64 BLOCKS_A_BYTE_CARRIES = 64;
 
-/// The decoder's errors end its work where it was begun: a jump back, since it is C.
+/// The decoder's errors end its work where it was begun: a jump back, since it is C. Of its warnings, only those that
+/// tell that a scan's data ended before its blocks are noted, by the number of the scan.
 struct Errors : jpeg_error_mgr {
     std::jmp_buf back;
+    int dataEndedInScan = -1;
 };
 
 [[noreturn]] void leave(j_common_ptr info)
@@ -42,7 +56,15 @@ struct Errors : jpeg_error_mgr {
     std::longjmp(static_cast<Errors *>(info->err)->back, 1);
 }
 
-void warnNoOne(j_common_ptr /*info*/, int /*level*/) {}
+/// The file ended, a marker stands where the scan's data goes on, or a restart marker is missing. The decoder would
+/// take every block after it as blank, and pass them all to do so.
+void noteWhereTheDataEnds(j_common_ptr info, int level)
+{
+    constexpr int WARNING = -1;
+    const int code = info->err->msg_code;
+    if (level == WARNING && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC))
+        static_cast<Errors *>(info->err)->dataEndedInScan = reinterpret_cast<j_decompress_ptr>(info)->input_scan_number;
+}
 
 /// What the decoder's progress monitor looks at, between the rows of each scan it reads: whether the decode is still
 /// wanted, and what the scans have cost so far against what a real file of the picture's size costs.
@@ -51,7 +73,18 @@ struct Watch : jpeg_progress_mgr {
     /// In coefficients passed, each block counted as `COST_OF_A_BLOCK` more.
     qint64 workLeft = 0;
     int scan = 0;
+    /// The blocks that the scans have passed, or are bound to pass, where their data had ended, and the last scan that
+    /// they were counted in. They may be as many as a frame whose file held only the bytes read so far.
+    qint64 blanks = 0;
+    int blankScan = 0;
+    qint64 fileBytes = 0;
 };
+
+/// The most blocks that a frame whose file has `fileBytes` may have.
+qint64 mostBlocksFor(qint64 fileBytes)
+{
+    return std::max(BLOCKS_ANY_FILE_MAY_HAVE, fileBytes * BLOCKS_A_BYTE_CARRIES);
+}
 
 /// What a decompressor of a picture holding `blocks` blocks may spend on its scans.
 qint64 workFor(qint64 blocks)
@@ -69,11 +102,51 @@ qint64 workOfScan(const jpeg_decompress_struct &info)
     return blocks * (coefficients + COST_OF_A_BLOCK);
 }
 
+/// The blocks of one row of the scan that the decoder reads.
+qint64 blocksOfARow(const jpeg_decompress_struct &info)
+{
+    qint64 blocks = 0;
+    for (int index = 0; index < info.comps_in_scan; ++index)
+        blocks += qint64(info.cur_comp_info[index]->width_in_blocks) * info.cur_comp_info[index]->v_samp_factor;
+    return blocks;
+}
+
+/// The blocks that the scan being read has yet to pass.
+qint64 blocksLeftInScan(const jpeg_decompress_struct &info)
+{
+    return qint64(info.total_iMCU_rows - std::min(info.input_iMCU_row, info.total_iMCU_rows)) * blocksOfARow(info);
+}
+
+/// Whether the scan being read has ended its data with more blocks left than the row after it. The Huffman decoder
+/// reads fewer than 64 bits ahead of the block it decodes, so a file whose last row its reading passes, as one that
+/// lacks only its end marker, is still shown.
+bool runsPastItsData(const jpeg_decompress_struct &info)
+{
+    if (static_cast<const Errors *>(info.err)->dataEndedInScan != info.input_scan_number) return false;
+    return blocksLeftInScan(info) > std::max(blocksOfARow(info), qint64(DCTSIZE2));
+}
+
+/// Whether the arithmetic decoder has come to a marker other than a restart, with rows of its scan left. It then takes
+/// zeros for data, with no warning, to the scan's end: an encoder may so end a scan whose last blocks are of one flat
+/// colour, and a file crafted to keep the decoder busy does so with all of them.
+bool arithmeticDataHasEnded(const jpeg_decompress_struct &info)
+{
+    const int marker = info.unread_marker;
+    return info.arith_code && marker != 0 && (marker < JPEG_RST0 || marker > JPEG_RST0 + 7) &&
+           info.input_iMCU_row < info.total_iMCU_rows;
+}
+
 void look(j_common_ptr common)
 {
     auto &info = *reinterpret_cast<j_decompress_ptr>(common);
     auto &watch = *static_cast<Watch *>(info.progress);
     if (watch.cancelled && *watch.cancelled) leave(common);
+    if (runsPastItsData(info)) leave(common);
+    if (info.input_scan_number != watch.blankScan && arithmeticDataHasEnded(info)) {
+        watch.blankScan = info.input_scan_number;
+        watch.blanks += blocksLeftInScan(info);
+        if (watch.blanks > mostBlocksFor(watch.fileBytes - qint64(info.src->bytes_in_buffer))) leave(common);
+    }
     if (info.input_scan_number == watch.scan) return;
     watch.scan = info.input_scan_number;
     watch.workLeft -= workOfScan(info);
@@ -87,7 +160,7 @@ struct Decompressor {
     {
         info.err = jpeg_std_error(&errors);
         errors.error_exit = leave;
-        errors.emit_message = warnNoOne;
+        errors.emit_message = noteWhereTheDataEnds;
     }
     // It holds nothing where its making failed, and destroying it then does nothing.
     ~Decompressor() { jpeg_destroy_decompress(&info); }
@@ -224,9 +297,9 @@ void cmykToRgb(const JSAMPLE *cmyk, QRgb *rgb, JDIMENSION width, bool inverted)
     }
 }
 
-/// Sets the decoder up for `eighths`, watched by `cancelled` and by the work its scans ask; false where it would not
-/// decode into `decoded` pixels.
-bool prepare(Decompressor &jpeg, int eighths, qint64 decoderBytes, const QSize &decoded,
+/// Sets the decoder of a file of `fileBytes` up for `eighths`, watched by `cancelled`, by the work its scans ask and by
+/// what they take as blank; false where it would not decode into `decoded` pixels.
+bool prepare(Decompressor &jpeg, qint64 fileBytes, int eighths, qint64 decoderBytes, const QSize &decoded,
              const std::atomic<bool> *cancelled)
 {
     if (setjmp(jpeg.errors.back)) return false;
@@ -247,6 +320,7 @@ bool prepare(Decompressor &jpeg, int eighths, qint64 decoderBytes, const QSize &
     jpeg.watch.progress_monitor = look;
     jpeg.watch.cancelled = cancelled;
     jpeg.watch.workLeft = workFor(blocks);
+    jpeg.watch.fileBytes = fileBytes;
     info.progress = &jpeg.watch;
     jpeg_calc_output_dimensions(&info);
     return QSize(int(info.output_width), int(info.output_height)) == decoded;
@@ -304,6 +378,15 @@ std::optional<Header> readHeader(const QByteArray &bytes)
     return header;
 }
 
+bool isWorthDecoding(const JpegLayout &layout, const QSize &size, qint64 fileBytes)
+{
+    if (qint64(size.width()) * size.height() > LARGEST_FRAME_PIXELS) return false;
+    qint64 blocks = 0;
+    for (const JpegLayout::Component &component : layout.components)
+        blocks += qint64(component.blocksAcross) * component.blocksDown;
+    return blocks <= mostBlocksFor(fileBytes);
+}
+
 Decoding decodingFor(const JpegLayout &layout, const QSize &size, const QSize &shown)
 {
     Decoding decoding;
@@ -332,7 +415,7 @@ QImage decode(const QByteArray &bytes, int eighths, qint64 decoderBytes, const s
     Decompressor jpeg;
     if (!readHeaderInto(jpeg, bytes, nullptr)) return {};
     const QSize decoded(sideAt(int(jpeg.info.image_width), eighths), sideAt(int(jpeg.info.image_height), eighths));
-    if (!prepare(jpeg, eighths, decoderBytes, decoded, cancelled)) return {};
+    if (!prepare(jpeg, bytes.size(), eighths, decoderBytes, decoded, cancelled)) return {};
     QImage image(decoded, QImage::Format_RGB32);
     if (image.isNull() || !decodeLines(jpeg, image, cancelled)) return {};
     return image;

@@ -19,6 +19,10 @@ struct Header {
 /// What the decoder reads of the file up to its first scan, and the turn that its EXIF orientation gives.
 std::optional<Header> readHeader(const QByteArray &bytes);
 
+/// Whether a picture of `size` and `layout`, whose file has `fileBytes`, could be a real one: of no more pixels than a
+/// camera makes, and of no more blocks than its bytes could carry.
+bool isWorthDecoding(const JpegLayout &layout, const QSize &size, qint64 fileBytes);
+
 /// Decoding a picture of `size` for `shown` pixels, both as stored.
 struct Decoding {
     /// It decodes at `eighths` / 8 of its size, the least that gives at least the pixels shown, into `decoded` pixels.
@@ -30,8 +34,9 @@ struct Decoding {
 Decoding decodingFor(const JpegLayout &layout, const QSize &size, const QSize &shown);
 
 /// The picture decoded at `eighths` / 8 of its size, into RGB32; null where it cannot be decoded, where the decoder
-/// would pass `decoderBytes`, where its scans ask far more work than a real file of its size, or once `cancelled` is
-/// set. The decoder looks at `cancelled` while it reads each scan, as well as between the lines it gives.
+/// would pass `decoderBytes`, where its scans ask far more work than a real file of its size, where its data ends
+/// before the blocks of a scan do, or once `cancelled` is set. The decoder looks at `cancelled` while it reads each
+/// scan, as well as between the lines it gives.
 QImage decode(const QByteArray &bytes, int eighths, qint64 decoderBytes, const std::atomic<bool> *cancelled);
 
 } // namespace Jpeg

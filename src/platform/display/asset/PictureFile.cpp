@@ -110,6 +110,7 @@ DecodePlan planReaderDecode(const EncodedPicture &picture, const QSize &asked)
 
 DecodePlan planJpegDecode(const EncodedPicture &picture, const QSize &asked)
 {
+    if (!Jpeg::isWorthDecoding(picture.jpeg, picture.stored, picture.bytes.size())) return {};
     return largestWithinBudget(notEnlarged(asked, picture.units()), [&](QSize shown) {
         const QSize stored = asSeen(shown, picture.turn);
         const Jpeg::Decoding decoding = Jpeg::decodingFor(picture.jpeg, picture.stored, stored);

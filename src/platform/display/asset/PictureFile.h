@@ -91,8 +91,8 @@ EncodedPicture readPicture(const QString &path, std::atomic<qint64> *progress = 
 
 /// Decoding `picture` into `asked` pixels as seen (all of them where `asked` is not valid), never enlarged, and shrunk
 /// further where the decode would hold more than `DECODING_BYTES`. Refused where the decoder would allocate more than
-/// `LARGEST_DECODED_BYTES`, and for a reader that decodes whole, where the picture has more than
-/// `LARGEST_SHEET_PIXELS`.
+/// `LARGEST_DECODED_BYTES`; for a reader that decodes whole, where the picture has more than `LARGEST_SHEET_PIXELS`;
+/// and for a JPEG, where its frame is larger than a camera makes or than its file's bytes could fill.
 DecodePlan planDecode(const EncodedPicture &picture, const QSize &asked);
 
 /// Decodes as planned, turned as the file says; null if it cannot be decoded, or once `cancelled` is set. A picture
