@@ -20,6 +20,17 @@ quint16 freePort()
     return probe.serverPort();
 }
 
+/// Whether a server started on `port` of loopback takes connections within a while.
+bool isListeningSoon(quint16 port)
+{
+    const auto listening = [port] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        return socket.waitForConnected(100);
+    };
+    return QTest::qWaitFor(listening, 20'000);
+}
+
 /// squid on loopback, with Debian's rules: it lets only TLS ports be tunnelled to, and asks its users for a password.
 class Squid {
 public:
@@ -51,12 +62,7 @@ public:
         for (const QString &name : {hosts, passwords, settings})
             QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
         _squid.start("squid", {"-N", "-f", settings});
-        const auto listening = [this] {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, _port);
-            return socket.waitForConnected(100);
-        };
-        if (!QTest::qWaitFor(listening, 20'000))
+        if (!isListeningSoon(_port))
             throw std::runtime_error("squid did not start: " + readFile(file("cache.log")).toStdString());
     }
     ~Squid()
@@ -123,8 +129,10 @@ TEST_F(RealSchool, PupilBehindAProxyLogsInDownloadsTheBooksAndPlaysALevel)
     EXPECT_EQ(linesWith(log, {"/200 ", "POST " + school, "/api/Login pupil "}).size(), 1)
         << log.join('\n').toStdString();
     EXPECT_EQ(linesWith(log, {"/200 ", "GET " + school, "/Book1-media.zip?"}).size(), 1);
-    EXPECT_EQ(linesWith(log, {"/200 ", "POST " + school, "/api/UsageRecord pupil "}).size(), 2)
-        << "overview and detail";
+    EXPECT_EQ(linesWith(log, {"/200 ", "POST " + school, "/api/UsageHistory pupil "}).size(), 1);
+    // The level's detail, and its overview where the level was passed.
+    EXPECT_THAT(linesWith(log, {"/200 ", "POST " + school, "/api/UsageRecord pupil "}),
+                testing::Not(testing::IsEmpty()));
     EXPECT_THAT(linesWith(log, {"DENIED"}), testing::IsEmpty());
 }
 
@@ -143,12 +151,7 @@ public:
         port = freePort();
         _server.start("openssl", {"s_server", "-quiet", "-www", "-accept", "127.0.0.1:" + QString::number(port),
                                   "-cert", certificate, "-key", key});
-        const auto listening = [this] {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, port);
-            return socket.waitForConnected(100);
-        };
-        if (!QTest::qWaitFor(listening, 20'000)) throw std::runtime_error("the TLS school did not start");
+        if (!isListeningSoon(port)) throw std::runtime_error("the TLS school did not start");
     }
     ~TlsSchool()
     {
