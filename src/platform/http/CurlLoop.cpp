@@ -15,13 +15,11 @@ void retire(QSocketNotifier *notifier)
 
 CurlLoop::CurlLoop()
 {
-    // Once for the process, before the first handle, on the loop's thread.
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
-    curl_multi_setopt(_multi, CURLMOPT_SOCKETFUNCTION, &CurlLoop::onSocket);
-    curl_multi_setopt(_multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &CurlLoop::onTimer);
-    curl_multi_setopt(_multi, CURLMOPT_TIMERDATA, this);
+    _multi = curl().multi_init();
+    curl().multi_setopt(_multi, CURLMOPT_SOCKETFUNCTION, &CurlLoop::onSocket);
+    curl().multi_setopt(_multi, CURLMOPT_SOCKETDATA, this);
+    curl().multi_setopt(_multi, CURLMOPT_TIMERFUNCTION, &CurlLoop::onTimer);
+    curl().multi_setopt(_multi, CURLMOPT_TIMERDATA, this);
     _timer.setSingleShot(true);
     _timer.setTimerType(Qt::PreciseTimer);
     connect(&_timer, &QTimer::timeout, this, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
@@ -30,10 +28,10 @@ CurlLoop::CurlLoop()
 CurlLoop::~CurlLoop()
 {
     for (const auto &[easy, transfer] : _transfers)
-        curl_multi_remove_handle(_multi, easy);
+        curl().multi_remove_handle(_multi, easy);
     _transfers.clear();
     _toAdd.clear();
-    curl_multi_cleanup(_multi);
+    curl().multi_cleanup(_multi);
     _watches.clear();
 }
 
@@ -45,7 +43,7 @@ void CurlLoop::add(const std::shared_ptr<Transfer> &transfer)
     }
     _transfers.emplace(transfer->easy(), transfer);
     // This only sets the timer: curl starts the transfer on the loop's next turn.
-    curl_multi_add_handle(_multi, transfer->easy());
+    curl().multi_add_handle(_multi, transfer->easy());
 }
 
 void CurlLoop::drop(Transfer &transfer)
@@ -59,7 +57,7 @@ void CurlLoop::countRead(Transfer &transfer, qint64 bytes, qint64 perTurn)
     transfer._readThisTurn += bytes;
     if (transfer._readThisTurn < perTurn || transfer._paused) return;
     transfer._paused = true;
-    curl_easy_pause(transfer.easy(), CURLPAUSE_RECV);
+    curl().easy_pause(transfer.easy(), CURLPAUSE_RECV);
     if (std::exchange(_resumeScheduled, true)) return;
     QTimer::singleShot(0, this, &CurlLoop::resumePaused);
 }
@@ -106,7 +104,7 @@ void CurlLoop::act(curl_socket_t socket, int events)
         if (!transfer->_paused) transfer->_readThisTurn = 0;
     int running = 0;
     _inCurl = true;
-    curl_multi_socket_action(_multi, socket, events, &running);
+    curl().multi_socket_action(_multi, socket, events, &running);
     _inCurl = false;
     settle();
 }
@@ -120,7 +118,7 @@ void CurlLoop::resumePaused()
         if (!transfer->_paused || transfer->_dropped) continue;
         transfer->_paused = false;
         transfer->_readThisTurn = 0;
-        curl_easy_pause(easy, CURLPAUSE_CONT);
+        curl().easy_pause(easy, CURLPAUSE_CONT);
     }
     _inCurl = false;
     settle();
@@ -137,7 +135,7 @@ void CurlLoop::settle()
         if (!transfer->_dropped) add(transfer);
 
     int left = 0;
-    while (const CURLMsg *message = curl_multi_info_read(_multi, &left)) {
+    while (const CURLMsg *message = curl().multi_info_read(_multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         const auto found = _transfers.find(message->easy_handle);
         if (found == _transfers.end()) continue;
@@ -156,5 +154,5 @@ void CurlLoop::remove(CURL *easy)
     // Keeps the transfer while curl lets go of it.
     const std::shared_ptr<Transfer> transfer = found->second;
     _transfers.erase(found);
-    curl_multi_remove_handle(_multi, easy);
+    curl().multi_remove_handle(_multi, easy);
 }

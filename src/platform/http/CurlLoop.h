@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include <curl/curl.h>
+#include "platform/http/CurlLibrary.h"
 
 #include <map>
 #include <memory>
@@ -19,8 +19,8 @@ public:
     /// One easy handle in the loop, which the loop cleans up once it is neither in the loop nor held elsewhere.
     class Transfer {
     public:
-        Transfer() : _easy(curl_easy_init()) {}
-        virtual ~Transfer() { curl_easy_cleanup(_easy); }
+        Transfer() : _easy(curl().easy_init()) {}
+        virtual ~Transfer() { curl().easy_cleanup(_easy); }
         Transfer(const Transfer &) = delete;
         Transfer &operator=(const Transfer &) = delete;
 

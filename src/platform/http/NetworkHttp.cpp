@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QNetworkInformation>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -44,13 +45,13 @@ curl_slist *headersOf(const HttpRequest &request)
         typed = typed || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
         value.replace('\r', ' ').replace('\n', ' ');
         // curl drops a header that has nothing after its colon, and sends one written with a semicolon empty.
-        list = curl_slist_append(list, (name + (value.isEmpty() ? ";" : ": " + value)).constData());
+        list = curl().slist_append(list, (name + (value.isEmpty() ? ";" : ": " + value)).constData());
     }
     QByteArrayList removed{"Expect:", "Proxy-Connection:"};
     if (!typed) removed << "Content-Type:";
     for (const QByteArray &header : removed)
-        list = curl_slist_append(list, header.constData());
-    return curl_slist_append(list, "Connection: close");
+        list = curl().slist_append(list, header.constData());
+    return curl().slist_append(list, "Connection: close");
 }
 
 /// One request and its answer, which curl hands over as it reads it.
@@ -58,41 +59,41 @@ class CurlTransfer final : public CurlLoop::Transfer {
 public:
     CurlTransfer(HttpRequest request, HttpHandlers handlers, const QByteArray &trusted)
         : _request(std::move(request)), _handlers(std::move(handlers)),
-          _headers(headersOf(_request), curl_slist_free_all)
+          _headers(headersOf(_request), curl().slist_free_all)
     {
         CURL *handle = easy();
         const QByteArray url = _request.url.toEncoded();
         const bool secure = _request.url.scheme() == u"https";
-        curl_easy_setopt(handle, CURLOPT_URL, url.constData());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl().easy_setopt(handle, CURLOPT_URL, url.constData());
+        curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
         // Never from https to http.
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, long(_request.followRedirects));
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
-        curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-        curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
-        curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, _headers.get());
-        curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+        curl().easy_setopt(handle, CURLOPT_FOLLOWLOCATION, long(_request.followRedirects));
+        curl().easy_setopt(handle, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+        curl().easy_setopt(handle, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        curl().easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L);
+        curl().easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+        curl().easy_setopt(handle, CURLOPT_HTTPHEADER, _headers.get());
+        curl().easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+        curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         // A name lookup that does not answer is left to itself, never waited for.
-        curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, READ_AT_ONCE);
-        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
-        curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+        curl().easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+        curl().easy_setopt(handle, CURLOPT_BUFFERSIZE, READ_AT_ONCE);
+        curl().easy_setopt(handle, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
+        curl().easy_setopt(handle, CURLOPT_HEADERDATA, this);
+        curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
+        curl().easy_setopt(handle, CURLOPT_WRITEDATA, this);
         if (!trusted.isEmpty()) {
             curl_blob blob{const_cast<char *>(trusted.constData()), size_t(trusted.size()), CURL_BLOB_COPY};
-            curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
+            curl().easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
         }
         switch (_request.method) {
-        case HttpRequest::Method::Head: curl_easy_setopt(handle, CURLOPT_NOBODY, 1L); break;
+        case HttpRequest::Method::Head: curl().easy_setopt(handle, CURLOPT_NOBODY, 1L); break;
         case HttpRequest::Method::Post:
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(_request.body.size()));
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, _request.body.constData());
+            curl().easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(_request.body.size()));
+            curl().easy_setopt(handle, CURLOPT_POSTFIELDS, _request.body.constData());
             break;
-        case HttpRequest::Method::Get: curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L); break;
+        case HttpRequest::Method::Get: curl().easy_setopt(handle, CURLOPT_HTTPGET, 1L); break;
         }
     }
 
@@ -125,7 +126,7 @@ private:
         if (_statusReported || !(line == "\r\n" || line == "\n")) return true;
 
         long status = 0;
-        curl_easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
         // An interim answer, such as 100 Continue, is followed by the real one, within the same bound.
         if (status < 200) return true;
         // curl goes on to the next place, and the redirect's body is not the game's.
@@ -135,7 +136,7 @@ private:
         }
         _statusReported = true;
         _headBytes = 0;
-        curl_easy_getinfo(easy(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &_length);
+        curl().easy_getinfo(easy(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &_length);
         _sinceProgress.start();
         report(_handlers.status, int(status));
         if (_request.method != HttpRequest::Method::Head) report(_handlers.progress, qint64(0), qint64(_length));
@@ -145,7 +146,7 @@ private:
     bool hasLocation() const
     {
         curl_header *location = nullptr;
-        return curl_easy_header(easy(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK &&
+        return curl().easy_header(easy(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK &&
                *location->value != '\0';
     }
 
@@ -202,6 +203,19 @@ private:
     std::shared_ptr<CurlTransfer> _transfer;
 };
 
+/// A request on a device without libcurl, which fails on the loop's next turn.
+class Unsent final : public HttpTransfer {
+public:
+    explicit Unsent(std::function<void()> failed)
+    {
+        QTimer::singleShot(0, &_reports, [failed = std::move(failed)] { report(failed); });
+    }
+
+private:
+    /// Takes the report with it.
+    QObject _reports;
+};
+
 } // namespace
 
 NetworkHttp::NetworkHttp() = default;
@@ -210,6 +224,7 @@ NetworkHttp::~NetworkHttp() = default;
 std::unique_ptr<HttpTransfer> NetworkHttp::send(const HttpRequest &request, HttpHandlers handlers)
 {
     watchNetwork();
+    if (!CurlLibrary::load()) return std::make_unique<Unsent>(std::move(handlers.failed));
     if (!_loop) _loop = std::make_unique<CurlLoop>();
     auto transfer = std::make_shared<CurlTransfer>(request, std::move(handlers), _trusted);
     transfer->setLoop(*_loop);
@@ -220,10 +235,10 @@ std::unique_ptr<HttpTransfer> NetworkHttp::send(const HttpRequest &request, Http
 void NetworkHttp::trustAlso(const QByteArray &certificates)
 {
     // curl takes certificates from memory in place of the system's, never beside them.
-    if (_trusted.isEmpty()) {
-        const std::unique_ptr<CURL, void (*)(CURL *)> easy(curl_easy_init(), curl_easy_cleanup);
+    if (_trusted.isEmpty() && CurlLibrary::load()) {
+        const std::unique_ptr<CURL, void (*)(CURL *)> easy(curl().easy_init(), curl().easy_cleanup);
         const char *system = nullptr;
-        curl_easy_getinfo(easy.get(), CURLINFO_CAINFO, &system);
+        curl().easy_getinfo(easy.get(), CURLINFO_CAINFO, &system);
         QFile bundle(QString::fromLocal8Bit(system));
         if (system && bundle.open(QIODevice::ReadOnly)) _trusted = bundle.readAll() + '\n';
     }
