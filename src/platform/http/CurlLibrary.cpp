@@ -9,8 +9,10 @@ namespace {
 
 std::optional<CurlLibrary> opened()
 {
-    // Kept for the life of the process: its threads may outlive any one transfer.
-    void *library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    // Kept for the life of the process: its threads may outlive any one transfer. Loaded in the global scope, as if it
+    // had been linked: loaded in a scope of its own, it took 1.4 times as long over a download of 200 MB from the same
+    // calls to the kernel, for reasons we did not find.
+    void *library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_GLOBAL);
     if (!library) return std::nullopt;
     CurlLibrary calls;
     bool found = true;
